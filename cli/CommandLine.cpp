@@ -1,0 +1,113 @@
+#include "cli/CommandLine.h"
+
+#include "search/Dictionaries.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace zengero::cli {
+
+const char *const kUsage =
+    "Usage: zengero-search [OPTIONS] [--] QUERY\n"
+    "\n"
+    "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
+    "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
+    "standard error.\n"
+    "\n"
+    "  --dictionary NAME  magyar, magyarag (default) or angol: the word list of\n"
+    "                     that name next to this program\n"
+    "  --word-list PATH   read any word list instead\n"
+    "  --suffix N         trailing characters shared with QUERY (default 3)\n"
+    "  --percent N        minimum letter overlap in percent (default 10)\n"
+    "  --min-length N     words of at least N+1 characters (default 3)\n"
+    "  --max-length N     words of at most N+1 characters (default 50)\n"
+    "  --raw              QUERY and the hits are bytes of the word list's code\n"
+    "                     page, passed unchanged; otherwise QUERY is taken as\n"
+    "                     UTF-8 and converted to Windows-1250, and the hits are\n"
+    "                     converted to UTF-8\n"
+    "  --help             show this text\n"
+    "  --                 ends the options\n"
+    "\n"
+    "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
+    "the word list cannot be read (the message goes to standard error), 2 for\n"
+    "a command line that cannot be understood.\n";
+
+namespace {
+
+std::int32_t ParseNumber(const std::string &option, const std::string &text)
+{
+    const char *begin = text.data();
+    const char *end = text.data() + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    std::int32_t value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || error != std::errc() || stop != end)
+        throw TUsageError(option + " needs a whole number from -2147483648 to 2147483647, not \"" + text + "\"");
+    return value;
+}
+
+int ParseDictionary(const std::string &name)
+{
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i) {
+        const std::string fileName = kDictionaries[i].FileName;
+        if (name == fileName.substr(0, fileName.find('.')))
+            return static_cast<int>(i);
+    }
+    throw TUsageError("--dictionary takes magyar, magyarag or angol, not \"" + name + "\"");
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
+{
+    TCommandLine line;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--raw") {
+            line.Raw = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            line.Help = true;
+            continue;
+        }
+        const auto value = [&]() -> const std::string & {
+            if (i + 1 >= arguments.size())
+                throw TUsageError(argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--dictionary")
+            line.Dictionary = ParseDictionary(value());
+        else if (argument == "--word-list")
+            line.WordList = value();
+        else if (argument == "--suffix")
+            line.Settings.SuffixLetters = ParseNumber(argument, value());
+        else if (argument == "--percent")
+            line.Settings.MatchPercent = ParseNumber(argument, value());
+        else if (argument == "--min-length")
+            line.Settings.MinLength = ParseNumber(argument, value());
+        else if (argument == "--max-length")
+            line.Settings.MaxLength = ParseNumber(argument, value());
+        else
+            throw TUsageError("unknown option " + argument);
+    }
+    if (line.Help)
+        return line;
+    if (operands.size() != 1)
+        throw TUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");
+    line.Query = operands.front();
+    return line;
+}
+
+} // namespace zengero::cli

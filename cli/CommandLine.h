@@ -1,0 +1,31 @@
+#pragma once
+
+#include "search/SearchSettings.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zengero::cli {
+
+struct TCommandLine {
+    int Dictionary = 1;                  // index into kDictionaries
+    std::optional<std::string> WordList; // a file of the user's instead
+    TSearchSettings Settings;
+    bool Raw = false;
+    bool Help = false;
+    std::string Query;                   // as given on the command line
+};
+
+// A command line that cannot be understood; the message says why.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+TCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+extern const char *const kUsage;
+
+} // namespace zengero::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zengero {
+
+// One word list the user can choose.
+struct TDictionaryInfo {
+    const char *FileName;
+    // Lines that count as 100 percent of a search's progress; the file is
+    // never counted.
+    std::int32_t NominalWordCount;
+};
+
+// In the order of the radio buttons that select them.
+inline constexpr std::array<TDictionaryInfo, 3> kDictionaries = {{
+    {"magyar.dat", 33600},
+    {"magyarag.dat", 105300},
+    {"angol.dat", 192700},
+}};
+
+// The extended Hungarian list, checked when the window opens.
+inline constexpr int kDefaultDictionary = 1;
+
+// The folder of the running executable, ending in the path separator,
+// whatever the current directory. Worked out afresh at every call.
+std::string ProgramDirectory();
+
+} // namespace zengero

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "os/ByteSource.h"
+#include "search/Dictionaries.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zengero {
+
+// An open word list, read one line at a time in a single pass. Memory grows
+// only with the longest line.
+//
+// The data end at the first Ctrl-Z (26) or at the end of the file. LF ends a
+// line; CR never belongs to a word.
+class TWordListReader {
+public:
+    static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
+
+    explicit TWordListReader(std::unique_ptr<TByteSource> source,
+                             std::size_t bufferSize = kDefaultBufferSize);
+
+    // The next line without its line end; empty at the end of the data.
+    // The reference stays valid until the next call.
+    const std::string &ReadWord();
+
+    // True when no data is left. Does not move the read position.
+    bool AtEnd();
+
+private:
+    bool FillBuffer();
+    void EndDataAt(std::size_t position);
+
+    std::unique_ptr<TByteSource> source_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    bool dataEnded_ = false;
+    std::string word_;
+};
+
+// Opens ProgramDirectory() + FileName. Throws EInOutError.
+TWordListReader OpenDictionary(const TDictionaryInfo &dictionary);
+
+// Opens any word list by path. Throws EInOutError.
+TWordListReader OpenWordList(const std::string &path);
+
+} // namespace zengero

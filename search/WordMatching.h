@@ -1,0 +1,35 @@
+#pragma once
+
+#include "search/SearchSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zengero {
+
+// Length of the longest common ending of the two strings (0 when either is empty).
+std::size_t SuffixMatchCount(std::string_view word, std::string_view query);
+
+// Positions of `word` whose byte occurs anywhere in `query`, as a percentage
+// of the query's length, halves to even; may exceed 100. `query` must not be
+// empty.
+std::int64_t LetterMatchPercent(std::string_view word, std::string_view query);
+
+// True when `word` is a hit for `query`. An empty query matches nothing.
+bool WordMatches(std::string_view word, std::string_view query, const TSearchSettings &settings);
+
+// WordMatches with the query prepared once, for testing many words.
+// Keeps a view of `query`: the query must outlive the matcher.
+class TWordMatcher {
+public:
+    TWordMatcher(std::string_view query, const TSearchSettings &settings);
+    bool Matches(std::string_view word) const;
+
+private:
+    std::string_view query_;
+    TSearchSettings settings_;
+    std::array<bool, 256> inQuery_{};
+};
+
+} // namespace zengero

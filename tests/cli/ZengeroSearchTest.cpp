@@ -1,0 +1,85 @@
+#include "tests/support/RunProcess.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+using namespace zengero::testing_support;
+
+namespace {
+
+class ZengeroSearchTest : public testing::Test {
+protected:
+    TProcessResult Run(const std::vector<std::string> &arguments)
+    {
+        return RunProcess(ZENGERO_SEARCH_EXE, arguments, scratch_.Path().string());
+    }
+
+    TTempDirectory dir_;
+    TTempDirectory scratch_;
+};
+
+TEST_F(ZengeroSearchTest, Utf8QueryAndHits)
+{
+    // Windows-1250: ház, egyház, fogház, kéz, tűz
+    const auto list = dir_.Write("lista.dat", "h\xE1z\r\negyh\xE1z\r\nfogh\xE1z\r\nk\xE9z\r\nt\xFBz\r\nrh\xE1z\r\n");
+    const auto result = Run({"--word-list", list.string(), "ház"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "egyház\nfogház\nrház\n");
+    EXPECT_EQ(result.err, "Találatok: 3 db\n");
+}
+
+TEST_F(ZengeroSearchTest, RawBytesPassUnchanged)
+{
+    const auto list = dir_.Write("lista.dat", "egyh\xE1z\r\nt\xFBz\r\n");
+    const auto result = Run({"--word-list", list.string(), "--raw", "--min-length", "2", "--suffix", "2", "h\xE1z"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "egyh\xE1z\n");
+    EXPECT_EQ(result.err, "Találatok: 1 db\n");
+}
+
+TEST_F(ZengeroSearchTest, SettingsReachTheSearch)
+{
+    const auto list = dir_.Write("lista.dat", "alma\r\npalma\r\nnap\r\nkalap\r\n");
+    EXPECT_EQ(Run({"--word-list", list.string(), "alma"}).out, "alma\npalma\n");
+    EXPECT_EQ(Run({"--word-list", list.string(), "--min-length", "4", "alma"}).out, "palma\n");
+    EXPECT_EQ(Run({"--word-list", list.string(), "--suffix", "2", "--min-length", "2", "nap"}).out, "nap\nkalap\n");
+    EXPECT_EQ(Run({"--word-list", list.string(), "--percent", "101", "alma"}).out, "");
+}
+
+TEST_F(ZengeroSearchTest, FailuresGoToStandardErrorWithTheirPeriod)
+{
+    const auto missing = Run({"--word-list", (dir_.Path() / "nincs.dat").string(), "alma"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "File not found.\n");
+
+    const auto folder = Run({"--word-list", dir_.Path().string(), "alma"});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.err, "I/O error 21.\n");
+
+    const auto usage = Run({"--suffix", "sok", "alma"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("--suffix"), std::string::npos);
+    EXPECT_EQ(usage.out, "");
+}
+
+TEST_F(ZengeroSearchTest, DictionaryIsReadFromTheProgramsFolder)
+{
+    // Started from another folder that holds a decoy list of the same name:
+    // the list beside the executable must be the one read, or none at all.
+    dir_.Write("magyarag.dat", "decoy\r\n");
+    const auto result = RunProcess(ZENGERO_SEARCH_EXE, {"--percent", "0", "--suffix", "0", "decoy"},
+                                   scratch_.Path().string(), dir_.Path().string());
+    EXPECT_EQ(result.out.find("decoy"), std::string::npos);
+}
+
+TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
+{
+    const auto result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char *option : {"--dictionary", "--word-list", "--suffix", "--percent", "--min-length",
+                               "--max-length", "--raw"})
+        EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "FakeSearchWindow.h"
+#include "MemorySource.h"
+#include "search/SearchRun.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace zengero;
+using testing_support::TFakeSearchWindow;
+using testing_support::TMemorySource;
+
+namespace {
+
+// An opener that serves `content` whichever dictionary is asked for, and
+// remembers which one that was.
+struct TFixtureOpener {
+    std::string content;
+    std::size_t failAfter = std::string::npos;
+    std::string *opened = nullptr;
+
+    TWordListReader operator()(const TDictionaryInfo &dictionary) const
+    {
+        if (opened)
+            *opened = dictionary.FileName;
+        return TWordListReader(std::make_unique<TMemorySource>(content, 3, failAfter), 4);
+    }
+};
+
+std::string Lines(std::size_t count, const std::string &word)
+{
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += word + "\r\n";
+    return out;
+}
+
+TEST(SearchRunTest, HitsInFileOrderWithDuplicatesAndCaption)
+{
+    TFakeSearchWindow window;
+    window.query = "alma";
+    window.hits = {"left over from the last search"};
+    std::string opened;
+    RunSearch(window, TFixtureOpener{"palma\r\nkorte\r\nhalma\r\npalma\r\nalma\r\nnap\r\n", std::string::npos, &opened});
+    EXPECT_EQ(window.hits, (std::vector<std::string>{"palma", "halma", "palma", "alma"}));
+    EXPECT_EQ(window.caption, "Találatok: 4 db");
+    EXPECT_EQ(opened, "magyarag.dat");
+
+    // The same search again gives the same list, not the list twice.
+    RunSearch(window, TFixtureOpener{"palma\r\nkorte\r\nhalma\r\npalma\r\nalma\r\nnap\r\n"});
+    EXPECT_EQ(window.hits.size(), 4u);
+}
+
+TEST(SearchRunTest, CheckedRadioButtonChoosesTheDictionary)
+{
+    const char *expected[] = {"magyar.dat", "magyarag.dat", "angol.dat"};
+    for (int i = 0; i < 3; ++i) {
+        TFakeSearchWindow window;
+        window.dictionary = i;
+        std::string opened;
+        RunSearch(window, TFixtureOpener{"", std::string::npos, &opened});
+        EXPECT_EQ(opened, expected[i]);
+    }
+}
+
+TEST(SearchRunTest, ProgressValuesRoundHalvesToEven)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {168, 0}, {169, 1}, {504, 2}, {840, 2}, {841, 3}, {33600, 100}, {50000, 149}};
+    for (const auto &[lines, progress] : cases)
+        EXPECT_EQ(ProgressValue(lines, 33600), progress) << lines << " lines";
+}
+
+TEST(SearchRunTest, GaugeFollowsEveryLine)
+{
+    // magyar.dat counts 33600 lines as 100 percent. Every change of the
+    // rounded value reaches the gauge, in order, and the last line's value stays.
+    for (const std::size_t lines : {1u, 168u, 169u, 504u, 840u, 841u, 16800u, 33600u, 40000u}) {
+        TFakeSearchWindow window;
+        window.dictionary = 0;
+        window.gauge = 57;  // the previous search's last value
+        RunSearch(window, TFixtureOpener{Lines(lines, "x")});
+        const auto expectedLast = std::min<std::int64_t>(ProgressValue(lines, 33600), 100);
+        ASSERT_FALSE(window.gaugeShown.empty());
+        EXPECT_EQ(window.gaugeShown.front(), 0) << "the first line sets the gauge to 0";
+        EXPECT_EQ(window.gauge, expectedLast) << lines << " lines";
+        std::vector<std::int32_t> expected{0};
+        for (std::int32_t p = 1; p <= expectedLast; ++p)
+            expected.push_back(p);
+        EXPECT_EQ(window.gaugeShown, expected) << lines << " lines";
+    }
+}
+
+TEST(SearchRunTest, EmptyFileMakesOnePass)
+{
+    TFakeSearchWindow window;
+    window.query = "a";
+    window.settings = {0, 0, -1, 50};  // lets even the empty word through
+    window.gauge = 40;
+    RunSearch(window, TFixtureOpener{""});
+    EXPECT_EQ(window.hits, std::vector<std::string>{""});
+    EXPECT_EQ(window.gauge, 0);
+
+    TFakeSearchWindow defaults;
+    defaults.query = "alma";
+    RunSearch(defaults, TFixtureOpener{""});
+    EXPECT_TRUE(defaults.hits.empty());
+    EXPECT_EQ(defaults.caption, "Találatok: 0 db");
+}
+
+TEST(SearchRunTest, FailedOpenEmptiesListButKeepsGaugeAndCaption)
+{
+    TFakeSearchWindow window;
+    window.hits = {"old"};
+    window.gauge = 73;
+    window.caption = "Találatok: 9 db";
+    EXPECT_THROW(RunSearch(window, [](const TDictionaryInfo &) -> TWordListReader { throw EInOutError(2); }),
+                 EInOutError);
+    EXPECT_TRUE(window.hits.empty());
+    EXPECT_EQ(window.gauge, 73);
+    EXPECT_EQ(window.caption, "Találatok: 9 db");
+}
+
+TEST(SearchRunTest, ReadFailureKeepsHitsFoundBeforeIt)
+{
+    TFakeSearchWindow window;
+    window.query = "alma";
+    window.caption = "Találatok: 9 db";
+    const std::string content = "palma\r\nhalma\r\nxalma\r\nzalma\r\n";
+    EXPECT_THROW(RunSearch(window, TFixtureOpener{content, 16}), EInOutError);
+    EXPECT_EQ(window.hits, (std::vector<std::string>{"palma", "halma"}));
+    EXPECT_EQ(window.caption, "Találatok: 9 db");
+}
+
+TEST(SearchRunTest, CaptionHasNoThousandsGrouping)
+{
+    EXPECT_EQ(HitCountCaption(0), "Találatok: 0 db");
+    EXPECT_EQ(HitCountCaption(1500), "Találatok: 1500 db");
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "export/HitListFile.h"
+
+#include "os/Exceptions.h"
+#include "os/WritableFile.h"
+#include "search/Dictionaries.h"
+
+namespace zengero {
+
+std::string HitListPath()
+{
+    return ProgramDirectory() + "kimenet.txt";
+}
+
+void SaveHitList(const std::vector<std::string> &items, const std::string &path)
+{
+    std::string text;
+    std::size_t length = 0;
+    for (const auto &item : items)
+        length += item.size() + 2;
+    text.reserve(length);
+    for (const auto &item : items) {
+        text += item;
+        text += "\r\n";
+    }
+
+    auto file = os::CreateFileForWriting(path);
+    const std::size_t written = text.empty() ? 0 : file->Write(text.data(), text.size());
+    // Closed before either outcome is reported; a close that loses data is a
+    // failed write too.
+    const bool stored = file->Close();
+    if (written != text.size() || !stored)
+        throw EWriteError();
+}
+
+} // namespace zengero

@@ -1,0 +1,80 @@
+#include "tests/export/ReadBytes.h"
+#include "tests/support/TempDirectory.h"
+#include "export/EditorLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace zengero;
+using testing_support::ReadBytes;
+using testing_support::TTempDirectory;
+
+namespace {
+
+// Puts `folder` alone on PATH for the life of the object.
+class TPathOverride {
+public:
+    explicit TPathOverride(const std::filesystem::path &folder)
+    {
+        if (const char *path = std::getenv("PATH"))
+            previous_ = path;
+        ::setenv("PATH", folder.c_str(), 1);
+    }
+    ~TPathOverride() { ::setenv("PATH", previous_.c_str(), 1); }
+
+private:
+    std::string previous_;
+};
+
+bool WaitForFile(const std::filesystem::path &file)
+{
+    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(file);
+}
+
+TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
+{
+    TTempDirectory dir;
+    const auto bin = dir.Path() / "bin";
+    std::filesystem::create_directory(bin);
+    const auto go = dir.Path() / "go", record = dir.Path() / "argv";
+    // The fake opener waits until the test has got control back, then
+    // records how many arguments it got and each on its own line.
+    const auto opener = dir.Write("bin/xdg-open",
+        "#!/bin/sh\n"
+        "PATH=/usr/bin:/bin\n"
+        "i=0; while [ ! -e '" + go.string() + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+        "[ -e '" + go.string() + "' ] && w=returned || w=waited\n"
+        "printf '%s\\n' \"$w\" \"$#\" \"$@\" > '" + record.string() + ".tmp'\n"
+        "mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+
+    const std::string path = (dir.Path() / "a b; $(touch x)" / "kimenet.txt").string();
+    {
+        TPathOverride only(bin);
+        SystemEditorLauncher().Open(path);
+    }
+    dir.Write("go", "");
+    ASSERT_TRUE(WaitForFile(record));
+    EXPECT_EQ(ReadBytes(record), "returned\n1\n" + path + "\n");
+    // The launch leaves no child of ours behind to be reaped.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(EditorLauncherTest, MissingOpenerIsSilent)
+{
+    TTempDirectory dir;
+    TPathOverride only(dir.Path());
+    EXPECT_NO_THROW(SystemEditorLauncher().Open((dir.Path() / "kimenet.txt").string()));
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "tests/export/ReadBytes.h"
+#include "tests/support/TempDirectory.h"
+#include "export/HitListFile.h"
+#include "os/CreateFailureMessage.h"
+#include "os/Exceptions.h"
+#include "search/ErrorBoxText.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zengero;
+using testing_support::ReadBytes;
+using testing_support::TTempDirectory;
+
+namespace {
+
+const std::vector<std::string> kHits = {"alma", "palma"};
+
+// The message SaveHitList fails with, or "" when it succeeds.
+std::string SaveFailure(const std::string &path)
+{
+    try {
+        SaveHitList(kHits, path);
+    } catch (const EZengeroError &error) {
+        return error.Message();
+    }
+    return "";
+}
+
+// Runs `body` in a child process and returns what it wrote to the pipe, or
+// nothing when the child exits with 99 (it could not set itself up).
+std::optional<std::string> InChild(const std::function<std::string()> &body)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string result = body();
+        const bool sent = ::write(channel[1], result.data(), result.size()) == ssize_t(result.size());
+        ::_exit(sent ? 0 : 98);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99)
+        return std::nullopt;
+    return result;
+}
+
+TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
+{
+    const std::pair<std::string, std::string> table[] = {
+        {"Access is denied.\r\n", "Access is denied"},
+        {"Is a directory", "Is a directory"},
+        {"Odd. . .\t\x01", "Odd"},
+        {"\xE9rv\xE9nytelen.", "\xE9rv\xE9nytelen"},   // bytes above 0x7F stay
+        {". ", ""},
+    };
+    for (const auto &[description, trimmed] : table)
+        EXPECT_EQ(os::CreateFailureMessage("/a b/kimenet.txt", description),
+                  "Cannot create file \"/a b/kimenet.txt\". " + trimmed);
+}
+
+TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
+{
+    TTempDirectory dir;
+    const std::string folder = dir.Path().string();
+    std::filesystem::create_directory(dir.Path() / "kimenet.txt");
+    std::filesystem::create_directory(dir.Path() / "al");
+    const auto held = dir.Write("foglalt.txt", "regi tartalom\r\n");
+    // Another save holds this one.
+    const int holder = ::open(held.c_str(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    struct TCase {
+        std::string path, message;
+    };
+    const TCase table[] = {
+        {folder + "/kimenet.txt",
+         "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
+        {folder + "/./al/../kimenet.txt",
+         "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
+        {folder + "/nincs/kimenet.txt",
+         "Cannot create file \"" + folder + "/nincs/kimenet.txt\". No such file or directory"},
+        {held.string(),
+         "Cannot create file \"" + held.string() + "\". Resource temporarily unavailable"},
+    };
+    for (const auto &[path, message] : table) {
+        EXPECT_EQ(SaveFailure(path), message) << path;
+        EXPECT_EQ(ErrorBoxText(SaveFailure(path)), message + ".");
+    }
+    EXPECT_EQ(ReadBytes(held), "regi tartalom\r\n");
+    ::close(holder);
+    EXPECT_EQ(SaveFailure(held.string()), "");   // free again once released
+}
+
+TEST(SaveFailureTest, ReadOnlyFileIsRefusedToAnUnprivilegedUser)
+{
+    TTempDirectory dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const auto file = dir.Write("kimenet.txt", "regi\r\n");
+    ::chmod(file.c_str(), 0444);
+    // Root writes every file, so the save runs in a child that gives up its
+    // privileges.
+    const auto message = InChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        return SaveFailure(file.string());
+    });
+    if (!message)
+        GTEST_SKIP() << "cannot drop to an unprivileged user here";
+    EXPECT_EQ(*message, "Cannot create file \"" + file.string() + "\". Permission denied");
+    EXPECT_EQ(ReadBytes(file), "regi\r\n");
+}
+
+TEST(SaveFailureTest, FullDeviceGivesStreamWriteError)
+{
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full here";
+    TTempDirectory dir;
+    const auto file = dir.Path() / "kimenet.txt";
+    std::filesystem::create_symlink("/dev/full", file);
+    EXPECT_EQ(ErrorBoxText(SaveFailure(file.string())), "Stream write error.");
+    // An empty list writes nothing, so it cannot fail to.
+    EXPECT_NO_THROW(SaveHitList({}, file.string()));
+}
+
+TEST(SaveFailureTest, ShortWriteKeepsThePartThatArrived)
+{
+    TTempDirectory dir;
+    const auto file = dir.Write("kimenet.txt", std::string(100, 'x'));
+    // A file-size limit of 5 bytes cuts the 13-byte text after "alma\r".
+    const auto message = InChild([&] {
+        const rlimit limit{5, 5};
+        if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(99);
+        return SaveFailure(file.string());
+    });
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, "Stream write error");
+    EXPECT_EQ(ReadBytes(file), "alma\r");
+}
+
+} // namespace

@@ -77,7 +77,7 @@ void RunSearch(TSearchWindow &window, const TWordListOpener &open)
     const TWordMatcher matcher(query, window.Settings());
     TProgressTracker progress(window, dictionary.NominalWordCount);
     do {
-        const std::string &word = reader.ReadWord();
+        const std::string_view word = reader.ReadWordView();
         progress.LineRead();
         if (matcher.Matches(word))
             window.AppendHit(word);

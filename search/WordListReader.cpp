@@ -2,6 +2,8 @@
 
 #include "os/FileAccess.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace zengero {
@@ -9,6 +11,39 @@ namespace zengero {
 namespace {
 
 constexpr char kCtrlZ = 26;
+
+// Marks every byte below 14 in eight bytes; the lowest mark is always exact.
+std::uint64_t LowByteMarks(const char *bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return (word - kOnes * 14) & ~word & kHighBits;
+}
+
+// The first byte below 14 in [begin, end), or end. LF, CR and the other
+// control codes are below 14, ordinary letters are not, so a line end is
+// found sixteen bytes at a time; the caller looks at the byte it lands on.
+// Most words are shorter than sixteen bytes, so the loop rarely repeats and
+// the branch that leaves it is well predicted.
+const char *FindLowByte(const char *begin, const char *end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - begin >= 16) {
+            const std::uint64_t first = LowByteMarks(begin);
+            const std::uint64_t second = LowByteMarks(begin + 8);
+            if ((first | second) != 0) {
+                const int bit = std::countr_zero(first) + (first == 0 ? std::countr_zero(second) : 0);
+                return begin + bit / 8;
+            }
+            begin += 16;
+        }
+    }
+    while (begin != end && static_cast<unsigned char>(*begin) >= 14)
+        ++begin;
+    return begin;
+}
 
 // Appends [begin, end) to `word`, leaving out every CR.
 void AppendWithoutCR(std::string &word, const char *begin, const char *end)
@@ -33,12 +68,18 @@ bool TWordListReader::FillBuffer()
     if (dataEnded_)
         return false;
     const std::size_t n = source_->Read(buffer_.data(), buffer_.size());
+    position_ = 0;
+    filled_ = n;
     if (n == 0) {
         dataEnded_ = true;
         return false;
     }
-    position_ = 0;
-    filled_ = n;
+    // Nothing behind a Ctrl-Z is data, so the buffer is cut there once
+    // instead of every line looking for it.
+    if (const auto *ctrlZ = static_cast<const char *>(std::memchr(buffer_.data(), kCtrlZ, n))) {
+        EndDataAt(ctrlZ - buffer_.data());
+        return filled_ > 0;
+    }
     return true;
 }
 
@@ -50,6 +91,32 @@ void TWordListReader::EndDataAt(std::size_t position)
 
 const std::string &TWordListReader::ReadWord()
 {
+    const std::string_view word = ReadWordView();
+    if (word.data() != word_.data())
+        word_.assign(word);
+    return word_;
+}
+
+std::string_view TWordListReader::ReadWordView()
+{
+    // Most lines lie whole in the buffer and end in LF or CR LF: their word
+    // is handed out where it lies.
+    const char *begin = buffer_.data() + position_;
+    const char *limit = buffer_.data() + filled_;
+    for (const char *p = FindLowByte(begin, limit); p != limit; p = FindLowByte(p + 1, limit)) {
+        if (*p == '\n' || (*p == '\r' && p + 1 != limit && p[1] == '\n')) {
+            position_ = (p - buffer_.data()) + (*p == '\r' ? 2 : 1);
+            return std::string_view(begin, p - begin);
+        }
+        if (*p == '\r')
+            break;
+    }
+    return ReadWordAcrossBuffers();
+}
+
+// Any line: one that goes on in the next buffer or holds a lone CR.
+const std::string &TWordListReader::ReadWordAcrossBuffers()
+{
     word_.clear();
     for (;;) {
         if (position_ == filled_ && !FillBuffer())
@@ -58,29 +125,18 @@ const std::string &TWordListReader::ReadWord()
         const char *limit = buffer_.data() + filled_;
         const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', limit - begin));
         const char *end = lf ? lf : limit;
-        if (const auto *ctrlZ = static_cast<const char *>(std::memchr(begin, kCtrlZ, end - begin))) {
-            EndDataAt(ctrlZ - buffer_.data());
-            end = ctrlZ;
-            lf = nullptr;
-        }
         AppendWithoutCR(word_, begin, end);
+        position_ = end - buffer_.data();
         if (lf) {
-            position_ = lf + 1 - buffer_.data();
+            ++position_;
             return word_;
         }
-        position_ = end - buffer_.data();
     }
 }
 
 bool TWordListReader::AtEnd()
 {
-    if (position_ == filled_ && !FillBuffer())
-        return true;
-    if (buffer_[position_] == kCtrlZ) {
-        EndDataAt(position_);
-        return true;
-    }
-    return false;
+    return position_ == filled_ && !FillBuffer();
 }
 
 TWordListReader OpenDictionary(const TDictionaryInfo &dictionary)

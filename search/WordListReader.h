@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zengero {
@@ -24,11 +25,15 @@ public:
     // The next line without its line end; empty at the end of the data.
     // The reference stays valid until the next call.
     const std::string &ReadWord();
+    // ReadWord without the copy: the view is into the reader's buffer and
+    // stays valid until the next call.
+    std::string_view ReadWordView();
 
     // True when no data is left. Does not move the read position.
     bool AtEnd();
 
 private:
+    const std::string &ReadWordAcrossBuffers();
     bool FillBuffer();
     void EndDataAt(std::size_t position);
 

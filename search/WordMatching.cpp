@@ -69,7 +69,9 @@ bool TWordMatcher::Matches(std::string_view word) const
         const auto needed = static_cast<std::size_t>(settings_.SuffixLetters);
         if (needed > word.size() || needed > query_.size())
             return false;
-        if (!std::equal(word.end() - needed, word.end(), query_.end() - needed))
+        // From the last byte backwards: most words differ there already,
+        // which a library compare from the front would not exploit.
+        if (!std::equal(word.rbegin(), word.rbegin() + needed, query_.rbegin()))
             return false;
     }
     if (settings_.MatchPercent <= 0)

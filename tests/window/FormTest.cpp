@@ -1,0 +1,444 @@
+#include "os/Exceptions.h"
+#include "window/ErrorBox.h"
+#include "window/Form1.h"
+#include "window/Gauge.h"
+#include "window/ListBox.h"
+#include "window/Picture.h"
+#include "window/RadioButton.h"
+#include "window/SpinEdit.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <memory>
+#include <new>
+
+using namespace zengero;
+using testing_support::ShowAndActivate;
+using testing_support::TRecordedMessageBoxes;
+using testing_support::TRecordingEditor;
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+class TFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheDefaults();
+    void controlsLieWhereTheLayoutPutsThem_data();
+    void controlsLieWhereTheLayoutPutsThem();
+    void tabVisitsTheControlsInOrder();
+    void tabReachesOnlyTheCheckedRadioButton();
+    void spinEditsClampWhenLeft_data();
+    void spinEditsClampWhenLeft();
+    void emptiedSpinEditReadsItsMinimum();
+    void onlyAFocusedButtonStartsASearch();
+    void menuHasTwoCommandsWithAccessKeys();
+    void aboutShowsTheCredit();
+    void errorBoxText_data();
+    void errorBoxText();
+    void failureLeavingAnEventReachesTheErrorBox();
+    void realBoxesAreModalWithOneOkButton();
+    void gaugeClampsAndPaintsOnlyOnChange();
+    void pictureIsStretchedAndLetsTheFrameShowThrough();
+    void smallWindowScrollsAndControlsStayPut();
+
+private:
+    std::unique_ptr<TRecordingEditor> editor_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TFormTest::init()
+{
+    editor_ = std::make_unique<TRecordingEditor>();
+    form_ = std::make_unique<TForm1>(*editor_);
+    QVERIFY(ShowAndActivate(*form_));
+}
+
+void TFormTest::cleanup()
+{
+    form_.reset();
+}
+
+void TFormTest::startsWithTheDefaults()
+{
+    TForm1 &f = *form_;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Zengerő"));
+    QVERIFY(f.RadioButton2->isChecked());
+    QVERIFY(!f.RadioButton1->isChecked() && !f.RadioButton3->isChecked());
+    QCOMPARE(QApplication::focusWidget(), f.RadioButton2);
+    QCOMPARE(f.Edit1->text(), QString());
+    // From the top: SpinEdit1, SpinEdit4, SpinEdit2, SpinEdit3.
+    QCOMPARE(f.SpinEdit1->text(), QStringLiteral("3"));
+    QCOMPARE(f.SpinEdit4->text(), QStringLiteral("10"));
+    QCOMPARE(f.SpinEdit2->text(), QStringLiteral("3"));
+    QCOMPARE(f.SpinEdit3->text(), QStringLiteral("50"));
+    QVERIFY(f.SpinEdit1->y() < f.SpinEdit4->y() && f.SpinEdit4->y() < f.SpinEdit2->y()
+            && f.SpinEdit2->y() < f.SpinEdit3->y());
+    QCOMPARE(f.ListBox1->Count(), 0);
+    QCOMPARE(f.Gauge1->Progress(), 0);
+    QCOMPARE(f.GroupBox2->title(), QStringLiteral("Találatok"));
+    QCOMPARE(f.RadioButton2->text(), QStringLiteral("Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"));
+    QCOMPARE(f.Label3->text(), QStringLiteral("Szóvégi egyezés (betű):"));
+    QCOMPARE(f.GroupBox1->title(), QStringLiteral("Beálítások (ajánlott)"));
+    QCOMPARE(f.Button2->text(), QStringLiteral("A találati lista mentése"));
+    QCOMPARE(f.Label7->text(), QString());
+}
+
+void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    const struct {
+        const char *name;
+        QRect geometry;
+    } table[] = {
+        {"RadioGroup1", {8, 32, 337, 105}},   {"RadioButton1", {24, 56, 305, 17}},
+        {"RadioButton2", {24, 80, 313, 17}},  {"RadioButton3", {24, 104, 113, 17}},
+        {"GroupBox1", {8, 144, 337, 153}},    {"SpinEdit1", {136, 24, 49, 22}},
+        {"SpinEdit4", {136, 56, 49, 22}},     {"SpinEdit2", {136, 88, 49, 22}},
+        {"SpinEdit3", {136, 120, 49, 22}},    {"Image1", {208, 8, 121, 137}},
+        {"Panel1", {8, 304, 337, 57}},        {"Edit1", {16, 328, 185, 21}},
+        {"Button1", {208, 24, 115, 25}},      {"GroupBox2", {8, 368, 337, 161}},
+        {"ListBox1", {16, 384, 321, 137}},    {"Button2", {8, 528, 161, 17}},
+        {"Gauge1", {184, 528, 161, 17}},
+    };
+    for (const auto &row : table)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
+    // Labels size themselves to their captions; only their places are fixed.
+    const struct {
+        const char *name;
+        QPoint place;
+    } labels[] = {{"Label1", {8, 8}},  {"Label3", {16, 24}}, {"Label6", {16, 56}}, {"Label4", {16, 88}},
+                  {"Label5", {16, 120}}, {"Label2", {8, 8}},   {"Label7", {208, 8}}};
+    for (const auto &row : labels)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QRect(row.place, QSize());
+}
+
+void TFormTest::controlsLieWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *control = form_->findChild<QWidget *>(name);
+    QVERIFY(control);
+    if (geometry.size().isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), 13);
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+}
+
+void TFormTest::tabVisitsTheControlsInOrder()
+{
+    TForm1 &f = *form_;
+    const QList<QWidget *> order = {f.RadioButton2, f.Edit1,     f.SpinEdit1, f.SpinEdit2, f.SpinEdit3,
+                                    f.SpinEdit4,    f.ListBox1,  f.Button1,   f.Button2,   f.RadioButton2};
+    const auto focused = [] {
+        QWidget *w = QApplication::focusWidget();
+        // A spin edit's focus sits in its line edit.
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(w ? w->parentWidget() : nullptr))
+            return static_cast<QWidget *>(box);
+        return w;
+    };
+    QCOMPARE(focused(), order.front());
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), order[i]);
+    }
+    for (int i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), order[i]);
+    }
+}
+
+void TFormTest::tabReachesOnlyTheCheckedRadioButton()
+{
+    TForm1 &f = *form_;
+    QTest::mouseClick(f.RadioButton3, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(f.RadioButton3->isChecked());
+    QVERIFY(!f.RadioButton2->isChecked() && !f.RadioButton1->isChecked());
+
+    f.Button2->setFocus();
+    QTest::keyClick(f.Button2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.RadioButton3);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f.RadioButton1 && QApplication::focusWidget() != f.RadioButton2);
+    }
+
+    // Space on a focused radio button checks it.
+    f.RadioButton1->setFocus();
+    QTest::keyClick(f.RadioButton1, Qt::Key_Space);
+    QVERIFY(f.RadioButton1->isChecked() && !f.RadioButton3->isChecked());
+}
+
+void TFormTest::spinEditsClampWhenLeft_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("25 in SpinEdit1") << "SpinEdit1" << "25" << "20";
+    QTest::newRow("1 in SpinEdit1") << "SpinEdit1" << "1" << "2";
+    QTest::newRow("-7 in SpinEdit4") << "SpinEdit4" << "-7" << "0";
+    QTest::newRow("99 in SpinEdit4") << "SpinEdit4" << "99" << "90";
+    QTest::newRow("decimal in SpinEdit3") << "SpinEdit3" << "4,5" << "4,5";
+}
+
+void TFormTest::spinEditsClampWhenLeft()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto *spin = form_->findChild<TSpinEdit *>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(spin->text(), shown);
+}
+
+void TFormTest::emptiedSpinEditReadsItsMinimum()
+{
+    TSpinEdit *spin = form_->SpinEdit2;
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(spin->text(), QString());
+    QCOMPARE(spin->Value(), 3);
+    spin->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(spin->text(), QStringLiteral("4"));
+}
+
+// A search, failed or not, empties the hit list first; a marker item shows
+// whether one ran.
+void TFormTest::onlyAFocusedButtonStartsASearch()
+{
+    TRecordedMessageBoxes boxes;
+    TForm1 &f = *form_;
+    const auto searchRan = [&] { return f.ListBox1->Count() == 0; };
+
+    f.ListBox1->Append("marker");
+    f.Edit1->setFocus();
+    QTest::keyClicks(f.Edit1, "alma");
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    QTest::keyClick(f.Edit1, Qt::Key_Enter);
+    QTest::keyClick(f.Edit1, Qt::Key_Escape);
+    QVERIFY(!searchRan());
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        f.ListBox1->Append("marker");
+        f.Button2->setFocus();
+        QTest::keyClick(f.Button2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.Button1);
+        QTest::keyClick(f.Button1, key);
+        QVERIFY2(searchRan(), "the focused Keresd! button was not pressed");
+    }
+}
+
+void TFormTest::menuHasTwoCommandsWithAccessKeys()
+{
+    const QList<QAction *> items = form_->MainMenu1->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0], form_->Kilps1);
+    QCOMPARE(items[0]->text(), QStringLiteral("&Kilépés"));
+    QCOMPARE(items[1], form_->Nvjegy1);
+    QCOMPARE(items[1]->text(), QStringLiteral("&Névjegy"));
+    QVERIFY(!items[0]->menu() && !items[1]->menu());
+    QVERIFY(items[0]->shortcut().isEmpty() && items[1]->shortcut().isEmpty());
+}
+
+void TFormTest::aboutShowsTheCredit()
+{
+    TRecordedMessageBoxes boxes;
+    form_->Edit1->setFocus();
+    QTest::keyClick(form_->Edit1, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(boxes.shown.size(), std::size_t{1});
+    const TMessageBoxSpec &about = boxes.shown.front();
+    QCOMPARE(about.title, QStringLiteral("Zengerő 1.0"));
+    QCOMPARE(about.icon, QMessageBox::NoIcon);
+    QCOMPARE(about.text,
+             QStringLiteral("Készítő: Zengerő fejlesztői - maintainers@users.noreply.c-seed-1b9b53c0.example "));
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+}
+
+void TFormTest::errorBoxText_data()
+{
+    QTest::addColumn<std::exception_ptr>("failure");
+    QTest::addColumn<QString>("shown");
+    const auto failure = [](const char *message) {
+        return std::make_exception_ptr(EZengeroError(message));
+    };
+    QTest::newRow("letter gets a period") << failure("File not found") << "File not found.";
+    QTest::newRow("digit gets a period") << failure("Error 103") << "Error 103.";
+    QTest::newRow("slash (47) gets a period") << failure("a/") << "a/.";
+    QTest::newRow("period gets none") << failure("Stream write error.") << "Stream write error.";
+    QTest::newRow("hyphen (45) gets none") << failure("a-") << "a-";
+    QTest::newRow("blank gets none") << failure("a ") << "a ";
+    QTest::newRow("closing bracket gets none") << failure("(a)") << "(a)";
+    QTest::newRow("empty stays empty") << failure("") << "";
+    QTest::newRow("accented letter gets a period") << failure("hibás fájlnév: ő") << "hibás fájlnév: ő.";
+    QTest::newRow("out of memory") << std::make_exception_ptr(std::bad_alloc()) << "Out of memory.";
+}
+
+void TFormTest::errorBoxText()
+{
+    QFETCH(std::exception_ptr, failure);
+    QFETCH(QString, shown);
+    TRecordedMessageBoxes boxes;
+    ReportFailure(failure);
+    QCOMPARE(boxes.shown.size(), std::size_t{1});
+    QCOMPARE(boxes.shown.front().text, shown);
+    QCOMPARE(boxes.shown.front().title, QStringLiteral("Zengerő 1.0"));
+    QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
+}
+
+namespace {
+
+class TThrowingObject : public QObject {
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw EInOutError(2);
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+void TFormTest::failureLeavingAnEventReachesTheErrorBox()
+{
+    TRecordedMessageBoxes boxes;
+    TThrowingObject thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&thrower);
+    QCOMPARE(boxes.shown.size(), std::size_t{1});
+    QCOMPARE(boxes.shown.front().text, QStringLiteral("File not found."));
+
+    // The program goes on: the next event is handled as usual.
+    bool later = false;
+    QTimer::singleShot(0, [&] { later = true; });
+    QTRY_VERIFY(later);
+}
+
+void TFormTest::realBoxesAreModalWithOneOkButton()
+{
+    const auto box = MakeMessageBox(ErrorBoxSpec("File not found"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Zengerő 1.0"));
+    QCOMPARE(box->text(), QStringLiteral("File not found."));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    QCOMPARE(box->escapeButton(), box->buttons().front());
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+
+    // The real About box blocks until it is closed, here by Escape.
+    int closeAttempts = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            QVERIFY(!form_->isActiveWindow() || modal->isActiveWindow());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+        if (++closeAttempts > 100 && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    });
+    closer.start(20);
+    form_->Nvjegy1->trigger();
+    closer.stop();
+    QVERIFY(closeAttempts <= 100);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TFormTest::gaugeClampsAndPaintsOnlyOnChange()
+{
+    TGauge *gauge = form_->Gauge1;
+    QCoreApplication::processEvents();
+    TPaintCounter counter(gauge);
+
+    gauge->SetProgress(150);
+    QCOMPARE(gauge->Progress(), 100);
+    QCOMPARE(counter.paints, 1);
+    gauge->SetProgress(100);
+    QCOMPARE(counter.paints, 1);
+    const QImage full = gauge->grab().toImage();
+    const QColor bar = gauge->palette().color(QPalette::Highlight);
+    QCOMPARE(QColor(full.pixel(3, full.height() / 2)), bar);
+    QCOMPARE(QColor(full.pixel(full.width() - 3, full.height() / 2)), bar);
+
+    counter.paints = 0;
+    gauge->SetProgress(-5);
+    QCOMPARE(gauge->Progress(), 0);
+    QCOMPARE(counter.paints, 1);
+    const QImage empty = gauge->grab().toImage();
+    const QColor ground = gauge->palette().color(QPalette::Base);
+    QCOMPARE(QColor(empty.pixel(3, empty.height() / 2)), ground);
+    QCOMPARE(QColor(empty.pixel(empty.width() - 3, empty.height() / 2)), ground);
+}
+
+void TFormTest::pictureIsStretchedAndLetsTheFrameShowThrough()
+{
+    TPicture *picture = form_->Image1;
+    QCOMPARE(picture->Image().size(), QSize(300, 300));
+    const QImage box = form_->GroupBox1->grab().toImage();
+    const QImage shown = box.copy(picture->geometry());
+    QCOMPARE(shown.size(), QSize(121, 137));
+    // The group box's own surface just left of the picture, on the same row.
+    const auto frame = [&](int row) { return QColor(box.pixel(picture->x() - 2, picture->y() + row)); };
+    // The white ground in the corners is left out; the books in the middle
+    // are drawn.
+    QCOMPARE(QColor(shown.pixel(1, 135)), frame(135));
+    QCOMPARE(QColor(shown.pixel(119, 2)), frame(2));
+    QVERIFY(QColor(shown.pixel(60, 68)) != frame(68));
+    QVERIFY(QColor(shown.pixel(60, 68)) != QColor(Qt::white));
+}
+
+void TFormTest::smallWindowScrollsAndControlsStayPut()
+{
+    TForm1 &f = *form_;
+    const QRect listPlace = f.ListBox1->geometry();
+    f.resize(200, 300);
+    QTRY_VERIFY(f.ScrollBox()->verticalScrollBar()->isVisible());
+    QVERIFY(f.ScrollBox()->horizontalScrollBar()->isVisible());
+    QCOMPARE(f.ListBox1->geometry(), listPlace);
+
+    f.resize(800, 900);
+    QTRY_VERIFY(!f.ScrollBox()->verticalScrollBar()->isVisible());
+    QVERIFY(!f.ScrollBox()->horizontalScrollBar()->isVisible());
+    QCOMPARE(f.ListBox1->geometry(), listPlace);
+}
+
+ZENGERO_WINDOW_TEST_MAIN(TFormTest)
+#include "FormTest.moc"

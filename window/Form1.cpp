@@ -1,0 +1,178 @@
+#include "window/Form1.h"
+
+#include "export/HitListFile.h"
+#include "search/Dictionaries.h"
+#include "search/SearchRun.h"
+#include "window/ApplicationTexts.h"
+#include "window/ErrorBox.h"
+#include "window/FormSearchWindow.h"
+#include "window/Gauge.h"
+#include "window/ListBox.h"
+#include "window/MessageBoxes.h"
+#include "window/Picture.h"
+#include "window/RadioButton.h"
+#include "window/SpinEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace zengero {
+
+namespace {
+
+template <class Control>
+Control *Named(Control *control, const char *name, QRect geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A label takes the width of its caption in the window's font.
+QLabel *MakeLabel(const char *name, const QString &caption, QRect geometry, QWidget *parent)
+{
+    auto *label = Named(new QLabel(caption, parent), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    if (!caption.isEmpty())
+        label->resize(label->sizeHint().width(), geometry.height());
+    return label;
+}
+
+QPushButton *MakeButton(const char *name, const QString &caption, QRect geometry, QWidget *parent)
+{
+    auto *button = Named(new QPushButton(caption, parent), name, geometry);
+    // Enter presses a focused button as the space bar does; no button is
+    // the window's default.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(TEditorLauncher &editor, QWidget *parent) : QMainWindow(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(WindowCaption());
+
+    scrollBox_ = new QScrollArea(this);
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setFocusPolicy(Qt::NoFocus);
+    scrollBox_->setWidgetResizable(true);
+    auto *client = new QWidget;
+    client->setMinimumSize(kClientExtent);
+    CreateControls(client);
+    scrollBox_->setWidget(client);
+    setCentralWidget(scrollBox_);
+
+    CreateMenu();
+    SetTabOrder();
+    BindEvents();
+    resize(kOuterSize);
+    move(kPosition);
+    RadioButton2->setFocus();
+}
+
+// Later siblings lie above earlier ones, so the frames are created before
+// the controls drawn over them.
+void TForm1::CreateControls(QWidget *client)
+{
+    Label1 = MakeLabel("Label1", QStringLiteral("Válaszd ki milyen nyelven szeretnél rímeket keresni:"),
+                       {8, 8, 246, 13}, client);
+    Gauge1 = Named(new TGauge(client), "Gauge1", {184, 528, 161, 17});
+    GroupBox2 = Named(new QGroupBox(QStringLiteral("Találatok"), client), "GroupBox2", {8, 368, 337, 161});
+
+    Panel1 = Named(new QFrame(client), "Panel1", {8, 304, 337, 57});
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Label2 = MakeLabel("Label2", QStringLiteral("A keresett szó, vagy kifejezés:"), {8, 8, 149, 13}, Panel1);
+    Label7 = MakeLabel("Label7", QString(), {208, 8, 3, 13}, Panel1);
+    Button1 = MakeButton("Button1", QStringLiteral("Keresd!"), {208, 24, 115, 25}, Panel1);
+
+    RadioGroup1 = Named(new QGroupBox(QStringLiteral("Szótár kiválasztása"), client), "RadioGroup1",
+                        {8, 32, 337, 105});
+    RadioButton1 = Named(new TRadioButton(QStringLiteral("Magyar (33 600 szó)"), client), "RadioButton1",
+                         {24, 56, 305, 17});
+    RadioButton2 = Named(new TRadioButton(QStringLiteral("Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"),
+                                          client),
+                         "RadioButton2", {24, 80, 313, 17});
+    RadioButton3 = Named(new TRadioButton(QStringLiteral("Angol (192 700 szó)"), client), "RadioButton3",
+                         {24, 104, 113, 17});
+    RadioButton2->setChecked(true);
+
+    Edit1 = Named(new QLineEdit(client), "Edit1", {16, 328, 185, 21});
+
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Beálítások (ajánlott)"), client), "GroupBox1",
+                      {8, 144, 337, 153});
+    Label3 = MakeLabel("Label3", QStringLiteral("Szóvégi egyezés (betű):"), {16, 24, 117, 13}, GroupBox1);
+    SpinEdit1 = Named(new TSpinEdit(2, 20, 3, GroupBox1), "SpinEdit1", {136, 24, 49, 22});
+    Label6 = MakeLabel("Label6", QStringLiteral("Százalékos egyezés:"), {16, 56, 99, 13}, GroupBox1);
+    SpinEdit4 = Named(new TSpinEdit(0, 90, 10, GroupBox1), "SpinEdit4", {136, 56, 49, 22});
+    Label4 = MakeLabel("Label4", QStringLiteral("Minimum szóhossz:"), {16, 88, 90, 13}, GroupBox1);
+    SpinEdit2 = Named(new TSpinEdit(3, 50, 3, GroupBox1), "SpinEdit2", {136, 88, 49, 22});
+    Label5 = MakeLabel("Label5", QStringLiteral("Maximum szóhossz:"), {16, 120, 94, 13}, GroupBox1);
+    SpinEdit3 = Named(new TSpinEdit(3, 50, 50, GroupBox1), "SpinEdit3", {136, 120, 49, 22});
+    Image1 = Named(new TPicture(QStringLiteral(":/assets/books.bmp"), GroupBox1), "Image1", {208, 8, 121, 137});
+
+    ListBox1 = Named(new TListBox(client), "ListBox1", {16, 384, 321, 137});
+    Button2 = MakeButton("Button2", QStringLiteral("A találati lista mentése"), {8, 528, 161, 17}, client);
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Kilps1 = MainMenu1->addAction(QStringLiteral("&Kilépés"));
+    Kilps1->setObjectName(QStringLiteral("Kilps1"));
+    Nvjegy1 = MainMenu1->addAction(QStringLiteral("&Névjegy"));
+    Nvjegy1->setObjectName(QStringLiteral("Nvjegy1"));
+}
+
+void TForm1::SetTabOrder()
+{
+    // Only the checked radio button takes Tab, so the chain passes the
+    // other two.
+    const QWidget *chain[] = {RadioButton1, RadioButton2, RadioButton3, Edit1, SpinEdit1, SpinEdit2,
+                              SpinEdit3, SpinEdit4, ListBox1, Button1, Button2};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(const_cast<QWidget *>(chain[i - 1]), const_cast<QWidget *>(chain[i]));
+}
+
+void TForm1::BindEvents()
+{
+    connect(Kilps1, &QAction::triggered, this, [this] { CallHandler([this] { Kilps1Click(Kilps1); }); });
+    connect(Nvjegy1, &QAction::triggered, this, [this] { CallHandler([this] { Nvjegy1Click(Nvjegy1); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { CallHandler([this] { Button2Click(Button2); }); });
+}
+
+void TForm1::Kilps1Click(QObject *)
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Nvjegy1Click(QObject *)
+{
+    ShowMessageBox({ApplicationTitle(), AboutText(), QMessageBox::NoIcon});
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    TFormSearchWindow window(*this);
+    RunSearch(window);
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    const std::string path = HitListPath();
+    SaveHitList(ListBox1->Items(), path);
+    editor_.Open(path);
+}
+
+} // namespace zengero

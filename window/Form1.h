@@ -1,0 +1,82 @@
+#pragma once
+
+#include "export/EditorLauncher.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+
+namespace zengero {
+
+class TGauge;
+class TListBox;
+class TPicture;
+class TRadioButton;
+class TSpinEdit;
+
+// The main window. Every control is a field named as the control, and its
+// objectName is the same name. The controls hold all the state there is.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The layout's extent in pixels: controls keep their places and sizes,
+    // and a smaller window scrolls.
+    static constexpr QSize kClientExtent{345, 545};
+    static constexpr QPoint kPosition{501, 103};
+    static constexpr QSize kOuterSize{369, 609};
+
+    explicit TForm1(TEditorLauncher &editor = SystemEditorLauncher(), QWidget *parent = nullptr);
+
+    QMenuBar *MainMenu1;
+    QAction *Kilps1;
+    QAction *Nvjegy1;
+    QLabel *Label1;
+    QGroupBox *RadioGroup1;
+    TRadioButton *RadioButton1;
+    TRadioButton *RadioButton2;
+    TRadioButton *RadioButton3;
+    QLineEdit *Edit1;
+    QGroupBox *GroupBox1;
+    QLabel *Label3;
+    TSpinEdit *SpinEdit1;
+    QLabel *Label4;
+    TSpinEdit *SpinEdit2;
+    QLabel *Label5;
+    TSpinEdit *SpinEdit3;
+    TListBox *ListBox1;
+    QFrame *Panel1;
+    QLabel *Label2;
+    QGroupBox *GroupBox2;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QLabel *Label6;
+    TSpinEdit *SpinEdit4;
+    TGauge *Gauge1;
+    QLabel *Label7;
+    TPicture *Image1;
+
+    void Kilps1Click(QObject *sender);
+    void Nvjegy1Click(QObject *sender);
+    void Button1Click(QObject *sender);
+    void Button2Click(QObject *sender);
+
+    QScrollArea *ScrollBox() const { return scrollBox_; }
+
+private:
+    void CreateControls(QWidget *client);
+    void CreateMenu();
+    void SetTabOrder();
+    void BindEvents();
+
+    TEditorLauncher &editor_;
+    QScrollArea *scrollBox_;
+};
+
+} // namespace zengero

@@ -1,0 +1,65 @@
+#include "window/FormSearchWindow.h"
+
+#include "os/TextCodec.h"
+#include "search/Dictionaries.h"
+#include "window/Form1.h"
+#include "window/Gauge.h"
+#include "window/ListBox.h"
+#include "window/RadioButton.h"
+#include "window/SpinEdit.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace zengero {
+
+void TFormSearchWindow::ClearHits()
+{
+    form_.ListBox1->Clear();
+}
+
+void TFormSearchWindow::AppendHit(std::string_view word)
+{
+    form_.ListBox1->Append(std::string(word));
+}
+
+std::int64_t TFormSearchWindow::HitCount() const
+{
+    return form_.ListBox1->Count();
+}
+
+std::string TFormSearchWindow::Query() const
+{
+    return os::UnicodeToAnsi(form_.Edit1->text().toStdString());
+}
+
+TSearchSettings TFormSearchWindow::Settings() const
+{
+    TSearchSettings settings;
+    settings.SuffixLetters = form_.SpinEdit1->Value();
+    settings.MatchPercent = form_.SpinEdit4->Value();
+    settings.MinLength = form_.SpinEdit2->Value();
+    settings.MaxLength = form_.SpinEdit3->Value();
+    return settings;
+}
+
+int TFormSearchWindow::CheckedDictionary() const
+{
+    const TRadioButton *buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3};
+    for (int i = 0; i < 3; ++i)
+        if (buttons[i]->isChecked())
+            return i;
+    return kDefaultDictionary;
+}
+
+void TFormSearchWindow::SetProgress(std::int32_t progress)
+{
+    form_.Gauge1->SetProgress(progress);
+}
+
+void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
+{
+    form_.GroupBox2->setTitle(QString::fromStdString(caption));
+}
+
+} // namespace zengero

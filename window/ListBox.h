@@ -1,0 +1,29 @@
+#pragma once
+
+#include "window/ListBoxItems.h"
+
+#include <QListView>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zengero {
+
+// A list of strings in the order they were appended, duplicates kept, at
+// most one selected.
+class TListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget *parent);
+
+    void Clear() { items_.Clear(); }
+    void Append(std::string item) { items_.Append(std::move(item)); }
+    std::int64_t Count() const { return static_cast<std::int64_t>(items_.Strings().size()); }
+    const std::vector<std::string> &Items() const { return items_.Strings(); }
+
+private:
+    TListBoxItems items_;
+};
+
+} // namespace zengero

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zengero {
+
+// Everything that tells one of the program's message boxes from another.
+struct TMessageBoxSpec {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// The box as it is shown: modal for the whole application, one OK button
+// that is both its default and its escape button.
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec);
+
+// Shows the box and returns once the user has closed it.
+void ShowMessageBox(const TMessageBoxSpec &spec);
+
+// Tests replace the modal box so that nothing waits for a user. Returns the
+// presenter that was in place; an empty function restores the real box.
+using TMessageBoxPresenter = std::function<void(const TMessageBoxSpec &)>;
+TMessageBoxPresenter SetMessageBoxPresenter(TMessageBoxPresenter presenter);
+
+} // namespace zengero

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+
+namespace zengero {
+
+// A numeric box that lets any text be typed. Its value is read from the text
+// when asked for; text that is no integer reads as the minimum and stays as
+// typed. The arrows and the Up and Down keys step from the value read and
+// clamp; leaving the box replaces an integer out of range by the nearer bound.
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget *parent);
+
+    std::int32_t Value() const;
+    std::int32_t MinValue() const { return minValue_; }
+    std::int32_t MaxValue() const { return maxValue_; }
+    // Replaces the text as typing would, without clamping.
+    void SetText(const QString &text);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    std::int64_t Clamped(std::int64_t value) const;
+    void ShowValue(std::int64_t value);
+
+    std::int32_t minValue_;
+    std::int32_t maxValue_;
+};
+
+} // namespace zengero

@@ -1,0 +1,38 @@
+#include "window/WindowFont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace zengero {
+
+namespace {
+
+QString TahomaFamily()
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (QFontDatabase::hasFamily(tahoma))
+        return tahoma;
+#ifndef _WIN32
+    // fontconfig does not look into Wine's font folder.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    if (id >= 0) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            return families.front();
+    }
+#endif
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+} // namespace
+
+QFont WindowFont()
+{
+    static const QString family = TahomaFamily();
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace zengero

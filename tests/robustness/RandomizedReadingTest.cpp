@@ -1,0 +1,124 @@
+// Thousands of seeded random word lists, read and searched by the engine and
+// by plain models of the reading and matching rules; both must agree.
+
+#include "MatchingModel.h"
+#include "RandomWordList.h"
+#include "ReadingModel.h"
+#include "search/SearchRun.h"
+#include "tests/search/FakeSearchWindow.h"
+#include "tests/search/MemorySource.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+using namespace zengero;
+using namespace zengero::testing_support;
+
+namespace {
+
+constexpr int kFiles = 3000;
+
+// A reader over `content` with a random delivery chunk and buffer size, so
+// that line ends, CR LF pairs and Ctrl-Z fall on every kind of boundary.
+TWordListReader RandomReader(const std::string &content, std::mt19937 &random)
+{
+    static const std::size_t kSizes[] = {1, 2, 3, 5, 8, 15, 16, 17, 64, 4096, 65536, 1 << 20};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kSizes) - 1);
+    const std::size_t chunk = kSizes[pick(random)];
+    const std::size_t bufferSize = kSizes[pick(random)];
+    return TWordListReader(std::make_unique<TMemorySource>(content, chunk), bufferSize);
+}
+
+std::string Shown(const std::string &bytes)
+{
+    return testing::PrintToString(bytes.substr(0, 60));
+}
+
+TEST(RandomizedReadingTest, ReaderAgreesWithTheModel)
+{
+    std::mt19937 random(20240601);
+    for (int file = 0; file < kFiles; ++file) {
+        const std::string content = RandomWordList(random);
+        TWordListReader reader = RandomReader(content, random);
+        std::vector<std::string> words;
+        do {
+            // Both ways of reading a word must give the same bytes.
+            if (random() % 2)
+                words.push_back(reader.ReadWord());
+            else
+                words.emplace_back(reader.ReadWordView());
+        } while (!reader.AtEnd());
+        ASSERT_EQ(words, ModelWords(content)) << "file " << file << " starting " << Shown(content);
+    }
+}
+
+TEST(RandomizedReadingTest, FilesOnDiskReadLikeMemory)
+{
+    // The operating system's read path, with its own chunking, on a sample.
+    std::mt19937 random(1250);
+    TTempDirectory dir;
+    for (int file = 0; file < 100; ++file) {
+        const std::string content = RandomWordList(random);
+        TWordListReader reader = OpenWordList(dir.Write("lista.dat", content).string());
+        std::vector<std::string> words;
+        do {
+            words.push_back(reader.ReadWord());
+        } while (!reader.AtEnd());
+        ASSERT_EQ(words, ModelWords(content)) << "file " << file << " starting " << Shown(content);
+    }
+}
+
+std::int32_t RandomSetting(std::mt19937 &random, int low, int high)
+{
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    switch (random() % 10) {
+    case 0: return kMin;
+    case 1: return kMax;
+    default: return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    }
+}
+
+// Mostly the end of a word from the list, so that there are hits to find;
+// sometimes random bytes or nothing at all.
+std::string RandomQuery(const std::vector<std::string> &words, std::mt19937 &random)
+{
+    const std::string &word = words[random() % words.size()];
+    switch (random() % 6) {
+    case 0: return "";
+    case 1: return std::string(1 + random() % 4, static_cast<char>(random()));
+    default: return word.substr(word.size() - std::min<std::size_t>(word.size(), random() % 8));
+    }
+}
+
+TEST(RandomizedReadingTest, SearchAgreesWithTheModel)
+{
+    std::mt19937 random(7);
+    for (int file = 0; file < kFiles; ++file) {
+        const std::string content = RandomWordList(random);
+        const std::vector<std::string> words = ModelWords(content);
+
+        TFakeSearchWindow window;
+        window.query = RandomQuery(words, random);
+        window.settings = {RandomSetting(random, -2, 6), RandomSetting(random, -10, 150),
+                           RandomSetting(random, -3, 12), RandomSetting(random, -3, 60)};
+        std::vector<std::string> expected;
+        for (const std::string &word : words) {
+            if (ModelMatches(word, window.query, window.settings))
+                expected.push_back(word);
+        }
+
+        RunSearch(window, [&](const TDictionaryInfo &) { return RandomReader(content, random); });
+        const auto &s = window.settings;
+        ASSERT_EQ(window.hits, expected)
+            << "file " << file << " query " << Shown(window.query) << " settings " << s.SuffixLetters << ' '
+            << s.MatchPercent << ' ' << s.MinLength << ' ' << s.MaxLength;
+        ASSERT_EQ(window.caption, HitCountCaption(static_cast<std::int64_t>(expected.size())));
+    }
+}
+
+} // namespace

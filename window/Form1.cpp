@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace zengero {
 
 namespace {
@@ -43,6 +45,15 @@ QLabel *MakeLabel(const char *name, const QString &caption, QRect geometry, QWid
     if (!caption.isEmpty())
         label->resize(label->sizeHint().width(), geometry.height());
     return label;
+}
+
+// The style's indicator may be wider than the classic 13 pixels; a radio
+// button widens rather than cut its caption.
+TRadioButton *MakeRadioButton(const char *name, const QString &caption, QRect geometry, QWidget *parent)
+{
+    auto *button = Named(new TRadioButton(caption, parent), name, geometry);
+    button->resize(std::max(geometry.width(), button->sizeHint().width()), geometry.height());
+    return button;
 }
 
 QPushButton *MakeButton(const char *name, const QString &caption, QRect geometry, QWidget *parent)
@@ -97,13 +108,11 @@ void TForm1::CreateControls(QWidget *client)
 
     RadioGroup1 = Named(new QGroupBox(QStringLiteral("Szótár kiválasztása"), client), "RadioGroup1",
                         {8, 32, 337, 105});
-    RadioButton1 = Named(new TRadioButton(QStringLiteral("Magyar (33 600 szó)"), client), "RadioButton1",
-                         {24, 56, 305, 17});
-    RadioButton2 = Named(new TRadioButton(QStringLiteral("Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"),
-                                          client),
-                         "RadioButton2", {24, 80, 313, 17});
-    RadioButton3 = Named(new TRadioButton(QStringLiteral("Angol (192 700 szó)"), client), "RadioButton3",
-                         {24, 104, 113, 17});
+    RadioButton1 = MakeRadioButton("RadioButton1", QStringLiteral("Magyar (33 600 szó)"), {24, 56, 305, 17}, client);
+    RadioButton2 = MakeRadioButton("RadioButton2",
+                                   QStringLiteral("Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"),
+                                   {24, 80, 313, 17}, client);
+    RadioButton3 = MakeRadioButton("RadioButton3", QStringLiteral("Angol (192 700 szó)"), {24, 104, 113, 17}, client);
     RadioButton2->setChecked(true);
 
     Edit1 = Named(new QLineEdit(client), "Edit1", {16, 328, 185, 21});

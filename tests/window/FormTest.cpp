@@ -103,9 +103,7 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
         const char *name;
         QRect geometry;
     } table[] = {
-        {"RadioGroup1", {8, 32, 337, 105}},   {"RadioButton1", {24, 56, 305, 17}},
-        {"RadioButton2", {24, 80, 313, 17}},  {"RadioButton3", {24, 104, 113, 17}},
-        {"GroupBox1", {8, 144, 337, 153}},    {"SpinEdit1", {136, 24, 49, 22}},
+        {"RadioGroup1", {8, 32, 337, 105}},   {"GroupBox1", {8, 144, 337, 153}},    {"SpinEdit1", {136, 24, 49, 22}},
         {"SpinEdit4", {136, 56, 49, 22}},     {"SpinEdit2", {136, 88, 49, 22}},
         {"SpinEdit3", {136, 120, 49, 22}},    {"Image1", {208, 8, 121, 137}},
         {"Panel1", {8, 304, 337, 57}},        {"Edit1", {16, 328, 185, 21}},
@@ -115,14 +113,18 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
     };
     for (const auto &row : table)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
-    // Labels size themselves to their captions; only their places are fixed.
+    // Labels size themselves to their captions, and radio buttons widen to
+    // show theirs: only their places and heights are fixed.
     const struct {
         const char *name;
         QPoint place;
-    } labels[] = {{"Label1", {8, 8}},  {"Label3", {16, 24}}, {"Label6", {16, 56}}, {"Label4", {16, 88}},
-                  {"Label5", {16, 120}}, {"Label2", {8, 8}},   {"Label7", {208, 8}}};
-    for (const auto &row : labels)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QRect(row.place, QSize());
+        int height;
+    } sized[] = {{"Label1", {8, 8}, 13},   {"Label3", {16, 24}, 13},  {"Label6", {16, 56}, 13},
+                 {"Label4", {16, 88}, 13}, {"Label5", {16, 120}, 13}, {"Label2", {8, 8}, 13},
+                 {"Label7", {208, 8}, 13}, {"RadioButton1", {24, 56}, 17}, {"RadioButton2", {24, 80}, 17},
+                 {"RadioButton3", {24, 104}, 17}};
+    for (const auto &row : sized)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QRect(row.place, QSize(0, row.height));
 }
 
 void TFormTest::controlsLieWhereTheLayoutPutsThem()
@@ -131,9 +133,11 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem()
     QFETCH(QRect, geometry);
     auto *control = form_->findChild<QWidget *>(name);
     QVERIFY(control);
-    if (geometry.size().isEmpty()) {
+    if (geometry.width() == 0) {
         QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->height(), 13);
+        QCOMPARE(control->height(), geometry.height());
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            QVERIFY(button->width() >= button->sizeHint().width());
     } else {
         QCOMPARE(control->geometry(), geometry);
     }

@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,7 +36,7 @@ const char *const kChildVariable = "ZENGERO_TEST_IN_PROGRAM_FOLDER";
 
 bool InProgramFolder()
 {
-    return std::getenv(kChildVariable) != nullptr;
+    return qEnvironmentVariableIsSet(kChildVariable);
 }
 
 // "kalács" and its rhymes in Windows-1250, with a duplicate and two misses.
@@ -69,17 +68,18 @@ void RunInProgramFolder(const char *function, const std::map<std::string, std::s
                         const std::function<void(const fs::path &)> &prepare = {})
 {
     testing_support::TTempDirectory folder, elsewhere;
-    const fs::path copy = folder.Path() / "window_program_folder_tests";
-    fs::copy_file(QCoreApplication::applicationFilePath().toStdString(), copy);
+    const fs::path self = QCoreApplication::applicationFilePath().toStdString();
+    const fs::path copy = folder.Path() / self.filename();
+    fs::copy_file(self, copy);
     for (const auto &[name, bytes] : files)
         folder.Write(name, bytes);
     if (prepare)
         prepare(folder.Path());
 
-    ::setenv(kChildVariable, "1", 1);
+    qputenv(kChildVariable, "1");
     const auto result = testing_support::RunProcess(copy.string(), {function}, elsewhere.Path().string(),
                                                     elsewhere.Path().string());
-    ::unsetenv(kChildVariable);
+    qunsetenv(kChildVariable);
     if (result.exitCode != 0)
         qWarning().noquote() << QString::fromStdString(result.out + result.err);
     QCOMPARE(result.exitCode, 0);
@@ -117,6 +117,7 @@ private slots:
     void missingWordListEmptiesTheListAndKeepsTheCaption();
     void gaugePaintsOncePerPercent();
     void altKEndsTheProgram();
+    void closingTheWindowEndsTheProgram();
 
 private:
     void Search(TForm1 &form, const QString &query);
@@ -254,25 +255,43 @@ void TProgramFolderTest::gaugePaintsOncePerPercent()
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: %1 db").arg(lines));
 }
 
+namespace {
+
+// Runs the program's start-up and message loop, doing `end` to the main
+// window once it is active. Returns the exit code; 99 when the loop had to
+// be ended from outside.
+int RunProgramAndEnd(const std::function<void(TForm1 &)> &end)
+{
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TForm1 *>(window); form && QTest::qWaitForWindowActive(form)) {
+                end(*form);
+                ended = true;
+            }
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    const int exitCode = RunZengero(*static_cast<TZengeroApplication *>(QCoreApplication::instance()));
+    if (!ended)
+        return -1;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm1 *>(window))
+            return -2;
+    return exitCode;
+}
+
+} // namespace
+
 void TProgramFolderTest::altKEndsTheProgram()
 {
     RUN_IN_FOLDER_OR_SKIP("altKEndsTheProgram", {});
-    bool pressed = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<TForm1 *>(window)) {
-                QVERIFY(QTest::qWaitForWindowActive(form));
-                QTest::keyClick(form, Qt::Key_K, Qt::AltModifier);
-                pressed = true;
-            }
-    });
-    // A second timer ends a loop that Alt+K failed to end.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
-    const int exitCode = RunZengero(*static_cast<TZengeroApplication *>(QCoreApplication::instance()));
-    QVERIFY(pressed);
-    QCOMPARE(exitCode, 0);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<TForm1 *>(window));
+    QCOMPARE(RunProgramAndEnd([](TForm1 &form) { QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier); }), 0);
+}
+
+void TProgramFolderTest::closingTheWindowEndsTheProgram()
+{
+    RUN_IN_FOLDER_OR_SKIP("closingTheWindowEndsTheProgram", {});
+    QCOMPARE(RunProgramAndEnd([](TForm1 &form) { form.close(); }), 0);
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TProgramFolderTest)

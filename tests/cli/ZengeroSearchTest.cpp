@@ -55,7 +55,11 @@ TEST_F(ZengeroSearchTest, FailuresGoToStandardErrorWithTheirPeriod)
 
     const auto folder = Run({"--word-list", dir_.Path().string(), "alma"});
     EXPECT_EQ(folder.exitCode, 1);
+#ifdef _WIN32
+    EXPECT_EQ(folder.err, "File access denied.\n");
+#else
     EXPECT_EQ(folder.err, "I/O error 21.\n");
+#endif
 
     const auto usage = Run({"--suffix", "sok", "alma"});
     EXPECT_EQ(usage.exitCode, 2);

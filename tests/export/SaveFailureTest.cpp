@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace zengero;
 using testing_support::ReadBytes;
@@ -24,6 +26,7 @@ using testing_support::TTempDirectory;
 
 namespace {
 
+#ifndef _WIN32
 const std::vector<std::string> kHits = {"alma", "palma"};
 
 // The message SaveHitList fails with, or "" when it succeeds.
@@ -63,6 +66,7 @@ std::optional<std::string> InChild(const std::function<std::string()> &body)
         return std::nullopt;
     return result;
 }
+#endif
 
 TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
 {
@@ -78,6 +82,9 @@ TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
                   "Cannot create file \"/a b/kimenet.txt\". " + trimmed);
 }
 
+// The system's failures themselves differ between POSIX and Windows; the
+// Windows ones are in the win32 suite.
+#ifndef _WIN32
 TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
 {
     TTempDirectory dir;
@@ -158,5 +165,6 @@ TEST(SaveFailureTest, ShortWriteKeepsThePartThatArrived)
     EXPECT_EQ(*message, "Stream write error");
     EXPECT_EQ(ReadBytes(file), "alma\r");
 }
+#endif
 
 } // namespace

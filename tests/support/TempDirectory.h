@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace zengero::testing_support {
@@ -11,8 +12,17 @@ class TTempDirectory {
 public:
     TTempDirectory()
     {
+#ifdef _WIN32
+        // No mkdtemp here: random names until one is new.
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        do
+            path_ = base / ("zengero-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path_));
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "zengero-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
+#endif
     }
     ~TTempDirectory()
     {

@@ -1,0 +1,179 @@
+// Times a search in the main window, drawn offscreen, beside the engine's
+// time for the same search: "Keresd!" on angol.dat with the default
+// settings, and a list of a million words that all match. Prints the medians,
+// the gauge's paints per search and how long the window then takes to show
+// the hit list.
+//
+//   bench_window_search [RUNS]
+
+#include "../GeneratedWordList.h"
+#include "export/EditorLauncher.h"
+#include "os/TextCodec.h"
+#include "search/SearchRun.h"
+#include "window/Form1.h"
+#include "window/FormSearchWindow.h"
+#include "window/Gauge.h"
+#include "window/RadioButton.h"
+#include "window/Startup.h"
+#include "window/ZengeroApplication.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <functional>
+#include <vector>
+
+using namespace zengero;
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double SecondsOf(const std::function<void()> &work)
+{
+    const auto start = TClock::now();
+    work();
+    return std::chrono::duration<double>(TClock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class TNoEditor final : public TEditorLauncher {
+public:
+    void Open(const std::string &) override {}
+};
+
+class TPaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The engine alone: the same run with a window that only counts its hits.
+class TCountingWindow final : public TSearchWindow {
+public:
+    TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
+    void ClearHits() override { hits_ = 0; }
+    void AppendHit(std::string_view) override { ++hits_; }
+    std::int64_t HitCount() const override { return hits_; }
+    std::string Query() const override { return query_; }
+    TSearchSettings Settings() const override { return {}; }
+    int CheckedDictionary() const override { return dictionary_; }
+    void SetProgress(std::int32_t) override {}
+    void SetHitCountCaption(const std::string &) override {}
+
+private:
+    std::string query_;
+    int dictionary_;
+    std::int64_t hits_ = 0;
+};
+
+struct TFigures {
+    double window = 0, engine = 0, settle = 0;
+    int paints = 0;
+    std::string caption;
+};
+
+// `search` runs one search in the form; `engine` the same one alone.
+TFigures Measure(TForm1 &form, int runs, const std::function<void()> &search, const std::function<void()> &engine)
+{
+    TPaintCounter counter;
+    form.Gauge1->installEventFilter(&counter);
+    std::vector<double> window, engineTimes, settle;
+    TFigures figures;
+    for (int i = 0; i < runs; ++i) {
+        counter.paints = 0;
+        window.push_back(SecondsOf(search));
+        figures.paints = std::max(figures.paints, counter.paints);
+        // What the user waits for after the caption: the hit list drawn.
+        settle.push_back(SecondsOf([&] {
+            QCoreApplication::processEvents();
+            form.repaint();
+        }));
+        engineTimes.push_back(SecondsOf(engine));
+    }
+    form.Gauge1->removeEventFilter(&counter);
+    figures.window = Median(window);
+    figures.engine = Median(engineTimes);
+    figures.settle = Median(settle);
+    figures.caption = form.GroupBox2->title().toStdString();
+    return figures;
+}
+
+void Print(const char *name, const TFigures &f)
+{
+    std::printf("%-34s %9.3f %9.3f %7.2f %7d %9.3f   %s\n", name, f.window, f.engine, f.window / f.engine, f.paints,
+                f.settle, f.caption.c_str());
+}
+
+std::filesystem::path WriteMatchingList(std::size_t words)
+{
+    const auto path = std::filesystem::temp_directory_path() / "zengero-bench-million.dat";
+    std::ofstream out(path, std::ios::binary);
+    bench::TWordGenerator generator;
+    for (std::size_t i = 0; i < words; ++i)
+        out << os::UnicodeToAnsi(generator.Next()) << "alma\r\n";
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    TZengeroApplication application(argc, argv);
+    PrepareApplication(application);
+    TNoEditor editor;
+    TForm1 form(editor);
+    ShowMainWindow(form);
+    QCoreApplication::processEvents();
+
+    std::printf("%-34s %9s %9s %7s %7s %9s   %s\n", "search (median of runs)", "window s", "engine s", "ratio",
+                "paints", "settle s", "caption");
+
+    const std::string query = "nation";
+    const int english = 2;
+    form.RadioButton3->setChecked(true);
+    form.Edit1->setText(QString::fromStdString(query));
+    Print("angol.dat, \"nation\", defaults",
+          Measure(form, runs, [&] { form.Button1->click(); }, [&] {
+              TCountingWindow alone(query, english);
+              RunSearch(alone);
+          }));
+
+    const auto list = WriteMatchingList(1'000'000);
+    const auto openList = [&](const TDictionaryInfo &) { return OpenWordList(list.string()); };
+    form.Edit1->setText("alma");
+    Print("1,000,000 words that all match",
+          Measure(form, runs, [&] {
+              // What Button1Click does, with this list in place of angol.dat.
+              TFormSearchWindow window(form);
+              RunSearch(window, openList);
+          }, [&] {
+              TCountingWindow alone("alma", english);
+              RunSearch(alone, openList);
+          }));
+    std::filesystem::remove(list);
+    std::printf("%d runs each on %u cores; settle: events and repaint after the caption\n", runs,
+                std::max(1u, std::thread::hardware_concurrency()));
+    return 0;
+}

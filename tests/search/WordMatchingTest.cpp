@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace zengero;
@@ -21,6 +22,20 @@ struct TMeasureCase {
     std::size_t suffix;
     std::int64_t percent;
 };
+
+// Readable test names: bytes above 127 as hex escapes.
+void PrintTo(const TMeasureCase &c, std::ostream *os)
+{
+    for (const std::string *text : {&c.query, &c.word}) {
+        for (const char ch : *text) {
+            if (static_cast<unsigned char>(ch) < 128)
+                *os << ch;
+            else
+                *os << "\\x" << std::hex << int(static_cast<unsigned char>(ch)) << std::dec;
+        }
+        *os << (text == &c.query ? " vs " : "");
+    }
+}
 
 class MeasureTest : public testing::TestWithParam<TMeasureCase> {};
 

@@ -12,37 +12,27 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-// Marks every byte below 14 in eight bytes; the lowest mark is always exact.
-std::uint64_t LowByteMarks(const char *bytes)
+constexpr std::size_t kBlock = 64;
+
+// Bit i set for every byte below 14 among the 64 at `block`. LF, CR and the
+// other control codes are below 14, letters are not; a few bytes just above
+// a control code may be marked too, which the caller sorts out by looking
+// at the byte. Plain 64-bit arithmetic, so it works on every processor.
+std::uint64_t LowByteMask(const char *block)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    return (word - kOnes * 14) & ~word & kHighBits;
-}
-
-// The first byte below 14 in [begin, end), or end. LF, CR and the other
-// control codes are below 14, ordinary letters are not, so a line end is
-// found sixteen bytes at a time; the caller looks at the byte it lands on.
-// Most words are shorter than sixteen bytes, so the loop rarely repeats and
-// the branch that leaves it is well predicted.
-const char *FindLowByte(const char *begin, const char *end)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - begin >= 16) {
-            const std::uint64_t first = LowByteMarks(begin);
-            const std::uint64_t second = LowByteMarks(begin + 8);
-            if ((first | second) != 0) {
-                const int bit = std::countr_zero(first) + (first == 0 ? std::countr_zero(second) : 0);
-                return begin + bit / 8;
-            }
-            begin += 16;
-        }
+    constexpr std::uint64_t kGatherHighBits = 0x0102040810204080u;
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < kBlock; i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, block + i, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            bytes = __builtin_bswap64(bytes);
+        const std::uint64_t marks = (bytes - kOnes * 14) & ~bytes & kHighBits;
+        mask |= (((marks >> 7) * kGatherHighBits) >> 56) << i;
     }
-    while (begin != end && static_cast<unsigned char>(*begin) >= 14)
-        ++begin;
-    return begin;
+    return mask;
 }
 
 // Appends [begin, end) to `word`, leaving out every CR.
@@ -70,6 +60,8 @@ bool TWordListReader::FillBuffer()
     const std::size_t n = source_->Read(buffer_.data(), buffer_.size());
     position_ = 0;
     filled_ = n;
+    blockEnd_ = 0;
+    lowBytes_ = 0;
     if (n == 0) {
         dataEnded_ = true;
         return false;
@@ -99,19 +91,46 @@ const std::string &TWordListReader::ReadWord()
 
 std::string_view TWordListReader::ReadWordView()
 {
-    // Most lines lie whole in the buffer and end in LF or CR LF: their word
-    // is handed out where it lies.
-    const char *begin = buffer_.data() + position_;
-    const char *limit = buffer_.data() + filled_;
-    for (const char *p = FindLowByte(begin, limit); p != limit; p = FindLowByte(p + 1, limit)) {
-        if (*p == '\n' || (*p == '\r' && p + 1 != limit && p[1] == '\n')) {
-            position_ = (p - buffer_.data()) + (*p == '\r' ? 2 : 1);
-            return std::string_view(begin, p - begin);
+    // Most lines lie whole in the buffer and end in LF or CR LF: they are
+    // found from the block masks, one bit per line, and handed out where
+    // they lie.
+    const char *buffer = buffer_.data();
+    for (;;) {
+        if (lowBytes_ == 0) {
+            if (!LoadNextBlock())
+                break;
+            continue;
         }
-        if (*p == '\r')
-            break;
+        const std::size_t at = blockEnd_ - kBlock + std::countr_zero(lowBytes_);
+        lowBytes_ &= lowBytes_ - 1;
+        const char c = buffer[at];
+        const bool crlf = c == '\r' && at + 1 < filled_ && buffer[at + 1] == '\n';
+        if (c == '\n' || crlf) {
+            const std::string_view word(buffer + position_, at - position_);
+            position_ = at + (crlf ? 2 : 1);
+            if (crlf)
+                lowBytes_ &= lowBytes_ - 1;  // the LF, when it is in this block
+            return word;
+        }
+        if (c == '\r')
+            break;  // a CR that must be left out of the word
     }
-    return ReadWordAcrossBuffers();
+    const std::string_view word = ReadWordAcrossBuffers();
+    blockEnd_ = position_;
+    lowBytes_ = 0;
+    return word;
+}
+
+bool TWordListReader::LoadNextBlock()
+{
+    if (filled_ - blockEnd_ < kBlock)
+        return false;
+    lowBytes_ = LowByteMask(buffer_.data() + blockEnd_);
+    // A CR LF pair may straddle two blocks; its LF is already behind us.
+    if (position_ > blockEnd_)
+        lowBytes_ &= ~std::uint64_t{0} << (position_ - blockEnd_);
+    blockEnd_ += kBlock;
+    return true;
 }
 
 // Any line: one that goes on in the next buffer or holds a lone CR.

@@ -3,6 +3,7 @@
 #include "os/ByteSource.h"
 #include "search/Dictionaries.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ public:
 
 private:
     const std::string &ReadWordAcrossBuffers();
+    bool LoadNextBlock();
     bool FillBuffer();
     void EndDataAt(std::size_t position);
 
@@ -41,6 +43,11 @@ private:
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
+    // The buffer is scanned for line ends 64 bytes at a time: bit i of
+    // lowBytes_ marks a byte below 14 at blockEnd_ - 64 + i that lies at or
+    // after position_ and has not been dealt with yet.
+    std::size_t blockEnd_ = 0;
+    std::uint64_t lowBytes_ = 0;
     bool dataEnded_ = false;
     std::string word_;
 };

@@ -173,6 +173,17 @@ int main(int argc, char *argv[])
               RunSearch(alone, openList);
           }));
     std::filesystem::remove(list);
+
+    // The fixed part of the window's cost: a full sweep of the gauge.
+    std::vector<double> sweeps;
+    for (int i = 0; i < runs; ++i) {
+        sweeps.push_back(SecondsOf([&] {
+            for (int progress = 0; progress <= 100; ++progress)
+                form.Gauge1->SetProgress(progress);
+        }));
+        form.Gauge1->SetProgress(0);
+    }
+    std::printf("gauge from 0 to 100 on its own (101 paints): %.3f s\n", Median(sweeps));
     std::printf("%d runs each on %u cores; settle: events and repaint after the caption\n", runs,
                 std::max(1u, std::thread::hardware_concurrency()));
     return 0;

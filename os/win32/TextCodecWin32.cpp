@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <stdexcept>
 
 namespace zengero::os {
 
@@ -10,8 +11,11 @@ namespace {
 
 std::wstring ToWide(std::string_view text, UINT codePage)
 {
-    if (text.empty() || text.size() > INT_MAX)
+    if (text.empty())
         return {};
+    // The system's conversions count in int; no query or word comes near.
+    if (text.size() > INT_MAX)
+        throw std::length_error("Text too long to convert");
     const int size = static_cast<int>(text.size());
     const int length = ::MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');

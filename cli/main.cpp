@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleSearchWindow.h"
+#include "os/ProgramArguments.h"
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
 #include "search/SearchRun.h"
@@ -16,7 +17,10 @@ int main(int argc, char *argv[])
 {
     cli::TCommandLine line;
     try {
-        line = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        line = cli::ParseCommandLine(os::Utf8Arguments(argc, argv));
+        // A raw query is the bytes as given, in the system's own encoding.
+        if (line.Raw)
+            line.Query = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).Query;
     } catch (const cli::TUsageError &error) {
         std::fprintf(stderr, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
         return 2;

@@ -22,7 +22,13 @@ TEST_F(ZengeroSearchTest, Utf8QueryAndHits)
 {
     // Windows-1250: ház, egyház, fogház, kéz, tűz
     const auto list = dir_.Write("lista.dat", "h\xE1z\r\negyh\xE1z\r\nfogh\xE1z\r\nk\xE9z\r\nt\xFBz\r\nrh\xE1z\r\n");
-    const auto result = Run({"--word-list", list.string(), "ház"});
+#ifdef _WIN32
+    // Programs hand their arguments over in the ANSI code page (1250 here).
+    const std::string query = "h\xE1z";
+#else
+    const std::string query = "ház";
+#endif
+    const auto result = Run({"--word-list", list.string(), query});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "egyház\nfogház\nrház\n");
     EXPECT_EQ(result.err, "Találatok: 3 db\n");

@@ -13,6 +13,16 @@
 
 namespace zengero {
 
+TFormSearchWindow::TFormSearchWindow(TForm1 &form) : form_(form)
+{
+    form_.ListBox1->BeginUpdate();
+}
+
+TFormSearchWindow::~TFormSearchWindow()
+{
+    form_.ListBox1->EndUpdate();
+}
+
 void TFormSearchWindow::ClearHits()
 {
     form_.ListBox1->Clear();

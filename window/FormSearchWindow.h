@@ -10,7 +10,12 @@ class TForm1;
 // settings boxes, the radio buttons, the gauge and the hit count's frame.
 class TFormSearchWindow final : public TSearchWindow {
 public:
-    explicit TFormSearchWindow(TForm1 &form) : form_(form) {}
+    // The hit list is updated in one step when the run ends, also when it
+    // ends with a failure.
+    explicit TFormSearchWindow(TForm1 &form);
+    ~TFormSearchWindow() override;
+    TFormSearchWindow(const TFormSearchWindow &) = delete;
+    TFormSearchWindow &operator=(const TFormSearchWindow &) = delete;
 
     void ClearHits() override;
     void AppendHit(std::string_view word) override;

@@ -19,6 +19,8 @@ public:
 
     void Clear() { items_.Clear(); }
     void Append(std::string item) { items_.Append(std::move(item)); }
+    void BeginUpdate() { items_.BeginUpdate(); }
+    void EndUpdate() { items_.EndUpdate(); }
     std::int64_t Count() const { return static_cast<std::int64_t>(items_.Strings().size()); }
     const std::vector<std::string> &Items() const { return items_.Strings(); }
 

@@ -23,9 +23,28 @@ void TListBoxItems::Clear()
 {
     if (items_.empty())
         return;
+    if (updating_) {
+        items_.clear();
+        return;
+    }
     beginResetModel();
     items_.clear();
-    items_.shrink_to_fit();
+    endResetModel();
+}
+
+void TListBoxItems::BeginUpdate()
+{
+    if (updating_)
+        return;
+    beginResetModel();
+    updating_ = true;
+}
+
+void TListBoxItems::EndUpdate()
+{
+    if (!updating_)
+        return;
+    updating_ = false;
     endResetModel();
 }
 
@@ -34,6 +53,10 @@ void TListBoxItems::Append(std::string item)
     // A view counts its rows in an int.
     if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw std::length_error("Unable to insert a line");
+    if (updating_) {
+        items_.push_back(std::move(item));
+        return;
+    }
     const int row = rowCount();
     beginInsertRows({}, row, row);
     items_.push_back(std::move(item));

@@ -19,10 +19,17 @@ public:
 
     void Clear();
     void Append(std::string item);
+
+    // Between these, views hear of the strings only once, at the end: a
+    // search appends without the event loop running, so nothing draws the
+    // list meanwhile, and a signal per row would dominate a large search.
+    void BeginUpdate();
+    void EndUpdate();
     const std::vector<std::string> &Strings() const { return items_; }
 
 private:
     std::vector<std::string> items_;
+    bool updating_ = false;
 };
 
 } // namespace zengero

@@ -1,3 +1,4 @@
+#include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
 #include "search/Dictionaries.h"
@@ -11,19 +12,10 @@
 #include <unistd.h>
 
 using namespace zengero;
+using testing_support::OpenErrorCode;
 using testing_support::TTempDirectory;
 
 namespace {
-
-int OpenErrorCode(const std::string &path)
-{
-    try {
-        OpenWordList(path).ReadWord();
-    } catch (const EInOutError &error) {
-        return error.ErrorCode();
-    }
-    return 0;
-}
 
 TEST(FileAccessTest, UnreadableFileIsAccessDenied)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/win32/FileHandle.h"
 #include "os/Exceptions.h"
@@ -8,20 +9,10 @@
 
 using namespace zengero;
 using testing_support::TFileHandle;
+using testing_support::OpenErrorCode;
 using testing_support::TTempDirectory;
 
 namespace {
-
-// The error number of opening and reading the list, 0 when it reads.
-int OpenErrorCode(const std::string &path)
-{
-    try {
-        OpenWordList(path).ReadWord();
-    } catch (const EInOutError &error) {
-        return error.ErrorCode();
-    }
-    return 0;
-}
 
 TEST(SharingTest, ListHeldByAnotherHandle)
 {

@@ -6,6 +6,7 @@
 //
 //   bench_window_search [RUNS]
 
+#include "tests/support/PaintCounter.h"
 #include "../GeneratedWordList.h"
 #include "export/EditorLauncher.h"
 #include "os/TextCodec.h"
@@ -56,16 +57,6 @@ public:
     void Open(const std::string &) override {}
 };
 
-class TPaintCounter final : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The engine alone: the same run with a window that only counts its hits.
 class TCountingWindow final : public TSearchWindow {
 public:
@@ -94,8 +85,7 @@ struct TFigures {
 // `search` runs one search in the form; `engine` the same one alone.
 TFigures Measure(TForm1 &form, int runs, const std::function<void()> &search, const std::function<void()> &engine)
 {
-    TPaintCounter counter;
-    form.Gauge1->installEventFilter(&counter);
+    testing_support::TPaintCounter counter(form.Gauge1);
     std::vector<double> window, engineTimes, settle;
     TFigures figures;
     for (int i = 0; i < runs; ++i) {

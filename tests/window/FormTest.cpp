@@ -1,3 +1,4 @@
+#include "tests/support/PaintCounter.h"
 #include "os/Exceptions.h"
 #include "window/ErrorBox.h"
 #include "window/Form1.h"
@@ -368,29 +369,11 @@ void TFormTest::realBoxesAreModalWithOneOkButton()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-namespace {
-
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
-
 void TFormTest::gaugeClampsAndPaintsOnlyOnChange()
 {
     TGauge *gauge = form_->Gauge1;
     QCoreApplication::processEvents();
-    TPaintCounter counter(gauge);
+    testing_support::TPaintCounter counter(gauge);
 
     gauge->SetProgress(150);
     QCOMPARE(gauge->Progress(), 100);

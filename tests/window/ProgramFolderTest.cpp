@@ -3,6 +3,7 @@
 // test copies this executable with its fixtures into a fresh folder and runs
 // the matching *_inFolder function there, from another current directory.
 
+#include "tests/support/PaintCounter.h"
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
 #include "window/Form1.h"
@@ -85,20 +86,6 @@ void RunInProgramFolder(const char *function, const std::map<std::string, std::s
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.find(std::string("PASS   : ")) != std::string::npos);
 }
-
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -241,7 +228,7 @@ void TProgramFolderTest::gaugePaintsOncePerPercent()
     form.Edit1->setText(QStringLiteral("kalács"));
     QCoreApplication::processEvents();
 
-    TPaintCounter counter(form.Gauge1);
+    testing_support::TPaintCounter counter(form.Gauge1);
     const auto start = std::chrono::steady_clock::now();
     form.Button1->click();
     const auto elapsed = std::chrono::steady_clock::now() - start;

@@ -10,6 +10,7 @@
 #include "window/Gauge.h"
 #include "window/ListBox.h"
 #include "window/RadioButton.h"
+#include "window/SpinEdit.h"
 #include "WindowTestSupport.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDirectory.h"
@@ -102,6 +103,7 @@ private slots:
     void saveBeforeAnySearch();
     void saveOntoADirectoryFails();
     void missingWordListEmptiesTheListAndKeepsTheCaption();
+    void clickOnKeresdClampsTheBoxBeingEdited();
     void gaugePaintsOncePerPercent();
     void altKEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -146,6 +148,29 @@ void TProgramFolderTest::searchThenSave()
     QCOMPARE(ReadFile(saved), expected);
     QCOMPARE(editor.opened, std::vector<std::string>{saved.string()});
     QVERIFY(!fs::exists(fs::current_path() / "kimenet.txt"));
+}
+
+void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
+{
+    // Letter overlaps of 100, 90 and 80 percent with the query, all sharing
+    // its last eight letters.
+    RUN_IN_FOLDER_OR_SKIP("clickOnKeresdClampsTheBoxBeingEdited",
+                          {{"magyarag.dat", "abcdefghij\r\nxbcdefghij\r\nxxcdefghij\r\n"}});
+    TRecordedMessageBoxes boxes;
+    TRecordingEditor editor;
+    TForm1 form(editor);
+    QVERIFY(ShowAndActivate(form));
+
+    form.Edit1->setText(QStringLiteral("abcdefghij"));
+    form.SpinEdit4->setFocus();
+    form.SpinEdit4->selectAll();
+    QTest::keyClicks(form.SpinEdit4, QStringLiteral("99"));
+    // The press gives the button the focus, so the box is clamped to its
+    // maximum before the search reads it.
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    QCOMPARE(form.SpinEdit4->text(), QStringLiteral("90"));
+    QCOMPARE(form.ListBox1->Items(), (std::vector<std::string>{"abcdefghij", "xbcdefghij"}));
 }
 
 void TProgramFolderTest::saveBeforeAnySearch()

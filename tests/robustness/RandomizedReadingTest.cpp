@@ -7,6 +7,7 @@
 #include "search/SearchRun.h"
 #include "tests/search/FakeSearchWindow.h"
 #include "tests/search/MemorySource.h"
+#include "tests/support/ReadAllWords.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +64,7 @@ TEST(RandomizedReadingTest, FilesOnDiskReadLikeMemory)
     TTempDirectory dir;
     for (int file = 0; file < 100; ++file) {
         const std::string content = RandomWordList(random);
-        TWordListReader reader = OpenWordList(dir.Write("lista.dat", content).string());
-        std::vector<std::string> words;
-        do {
-            words.push_back(reader.ReadWord());
-        } while (!reader.AtEnd());
+        const auto words = ReadAllWords(OpenWordList(dir.Write("lista.dat", content).string()));
         ASSERT_EQ(words, ModelWords(content)) << "file " << file << " starting " << Shown(content);
     }
 }

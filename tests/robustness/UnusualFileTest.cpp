@@ -3,6 +3,7 @@
 
 #include "ReadingModel.h"
 #include "search/WordListReader.h"
+#include "tests/support/ReadAllWords.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ using namespace zengero;
 using namespace zengero::testing_support;
 
 namespace {
-
-std::vector<std::string> AllWords(TWordListReader reader)
-{
-    std::vector<std::string> words;
-    do {
-        words.push_back(reader.ReadWord());
-    } while (!reader.AtEnd());
-    return words;
-}
 
 TEST(UnusualFileTest, FifoIsReadUntilItsWriterCloses)
 {
@@ -46,7 +38,7 @@ TEST(UnusualFileTest, FifoIsReadUntilItsWriterCloses)
         }
         ::close(writeEnd);
     });
-    const auto words = AllWords(std::move(reader));
+    const auto words = ReadAllWords(std::move(reader));
     writer.join();
     EXPECT_EQ(words, (std::vector<std::string>{"alma", "palma", "korte"}));
 }

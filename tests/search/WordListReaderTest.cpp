@@ -1,5 +1,6 @@
 #include "MemorySource.h"
 #include "search/WordListReader.h"
+#include "tests/support/ReadAllWords.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +8,14 @@
 #include <vector>
 
 using namespace zengero;
+using testing_support::ReadAllWords;
 using testing_support::TMemorySource;
 
 namespace {
 
-// Reads the way a search does: a word first, then the test for the end.
-std::vector<std::string> WordsOf(TWordListReader reader)
-{
-    std::vector<std::string> words;
-    do {
-        words.push_back(reader.ReadWord());
-    } while (!reader.AtEnd());
-    return words;
-}
-
 std::vector<std::string> WordsOf(const std::string &content, std::size_t chunk, std::size_t bufferSize)
 {
-    return WordsOf(TWordListReader(std::make_unique<TMemorySource>(content, chunk), bufferSize));
+    return ReadAllWords(TWordListReader(std::make_unique<TMemorySource>(content, chunk), bufferSize));
 }
 
 struct TFileCase {

@@ -7,30 +7,63 @@
 
 namespace zengero::cli {
 
-const char *const kUsage =
-    "Usage: zengero-search [OPTIONS] [--] QUERY\n"
-    "\n"
-    "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
-    "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
-    "standard error.\n"
-    "\n"
-    "  --dictionary NAME  magyar, magyarag (default) or angol: the word list of\n"
-    "                     that name next to this program\n"
-    "  --word-list PATH   read any word list instead\n"
-    "  --suffix N         trailing characters shared with QUERY (default 3)\n"
-    "  --percent N        minimum letter overlap in percent (default 10)\n"
-    "  --min-length N     words of at least N+1 characters (default 3)\n"
-    "  --max-length N     words of at most N+1 characters (default 50)\n"
-    "  --raw              QUERY and the hits are bytes of the word list's code\n"
-    "                     page, passed unchanged; otherwise QUERY is taken as\n"
-    "                     UTF-8 and converted to Windows-1250, and the hits are\n"
-    "                     converted to UTF-8\n"
-    "  --help             show this text\n"
-    "  --                 ends the options\n"
-    "\n"
-    "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
-    "the word list cannot be read (the message goes to standard error), 2 for\n"
-    "a command line that cannot be understood.\n";
+namespace {
+
+// The lists' names as the command line takes them: their file names without
+// the extension, in the table's order.
+std::vector<std::string> DictionaryNames()
+{
+    std::vector<std::string> names;
+    for (const TDictionaryInfo &info : kDictionaries) {
+        const std::string fileName = info.FileName;
+        names.push_back(fileName.substr(0, fileName.find('.')));
+    }
+    return names;
+}
+
+// "a, b or c", with "(default)" after the default list when asked.
+std::string ListOfNames(bool markDefault)
+{
+    const std::vector<std::string> names = DictionaryNames();
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+        if (markDefault && static_cast<int>(i) == kDefaultDictionary)
+            text += " (default)";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return "Usage: zengero-search [OPTIONS] [--] QUERY\n"
+           "\n"
+           "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
+           "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
+           "standard error.\n"
+           "\n"
+           "  --dictionary NAME  " + ListOfNames(true) + ":\n"
+           "                     the word list of that name next to this program\n"
+           "  --word-list PATH   read any word list instead\n"
+           "  --suffix N         trailing characters shared with QUERY (default 3)\n"
+           "  --percent N        minimum letter overlap in percent (default 10)\n"
+           "  --min-length N     words of at least N+1 characters (default 3)\n"
+           "  --max-length N     words of at most N+1 characters (default 50)\n"
+           "  --raw              QUERY and the hits are bytes of the word list's code\n"
+           "                     page, passed unchanged; otherwise QUERY is taken as\n"
+           "                     UTF-8 and converted to Windows-1250, and the hits are\n"
+           "                     converted to UTF-8\n"
+           "  --help             show this text\n"
+           "  --                 ends the options\n"
+           "\n"
+           "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
+           "the word list cannot be read (the message goes to standard error), 2 for\n"
+           "a command line that cannot be understood.\n";
+}
 
 namespace {
 
@@ -49,12 +82,11 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
 
 int ParseDictionary(const std::string &name)
 {
-    for (std::size_t i = 0; i < kDictionaries.size(); ++i) {
-        const std::string fileName = kDictionaries[i].FileName;
-        if (name == fileName.substr(0, fileName.find('.')))
+    const std::vector<std::string> names = DictionaryNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (name == names[i])
             return static_cast<int>(i);
-    }
-    throw TUsageError("--dictionary takes magyar, magyarag or angol, not \"" + name + "\"");
+    throw TUsageError("--dictionary takes " + ListOfNames(false) + ", not \"" + name + "\"");
 }
 
 } // namespace

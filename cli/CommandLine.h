@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/Dictionaries.h"
 #include "search/SearchSettings.h"
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace zengero::cli {
 
 struct TCommandLine {
-    int Dictionary = 1;                  // index into kDictionaries
+    int Dictionary = kDefaultDictionary; // index into kDictionaries
     std::optional<std::string> WordList; // a file of the user's instead
     TSearchSettings Settings;
     bool Raw = false;
@@ -26,6 +27,7 @@ public:
 
 TCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
-extern const char *const kUsage;
+// The text of --help; the word lists are named from the dictionary table.
+std::string UsageText();
 
 } // namespace zengero::cli

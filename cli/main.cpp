@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleSearchWindow.h"
+#include "os/Exceptions.h"
 #include "os/ProgramArguments.h"
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <new>
 
 using namespace zengero;
 
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (line.Help) {
-        std::fputs(cli::kUsage, stdout);
+        std::fputs(cli::UsageText().c_str(), stdout);
         return 0;
     }
 
@@ -36,11 +36,9 @@ int main(int argc, char *argv[])
             RunSearch(window, [&](const TDictionaryInfo &) { return OpenWordList(*line.WordList); });
         else
             RunSearch(window);
-    } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "%s\n", ErrorBoxText("Out of memory").c_str());
-        return 1;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", os::NativeToUnicode(ErrorBoxText(error.what())).c_str());
+    } catch (...) {
+        const std::string message = FailureMessage(std::current_exception());
+        std::fprintf(stderr, "%s\n", os::NativeToUnicode(ErrorBoxText(message)).c_str());
         return 1;
     }
     return 0;

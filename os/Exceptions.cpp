@@ -1,4 +1,6 @@
-#include "Exceptions.h"
+#include "os/Exceptions.h"
+
+#include <new>
 
 namespace zengero {
 
@@ -19,6 +21,19 @@ std::string InOutErrorMessage(int errorCode)
 EInOutError::EInOutError(int errorCode)
     : EZengeroError(InOutErrorMessage(errorCode)), errorCode_(errorCode)
 {
+}
+
+std::string FailureMessage(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return "Out of memory";
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
 }
 
 } // namespace zengero

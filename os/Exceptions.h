@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace zengero {
 
@@ -35,6 +36,10 @@ class EWriteError : public EZengeroError {
 public:
     EWriteError() : EZengeroError("Stream write error") {}
 };
+
+// The message of a failure in the system's narrow encoding: what() of a
+// standard exception, "Out of memory" when memory ran out.
+std::string FailureMessage(const std::exception_ptr &failure);
 
 // The message the run-time library gives an input/output error number.
 std::string InOutErrorMessage(int errorCode);

@@ -3,9 +3,9 @@
 //
 // Usage: zengero_screenshot OUTPUT.png QUERY
 
-#include "window/Form1.h"
-#include "window/Startup.h"
-#include "window/ZengeroApplication.h"
+#include "window/qt/Form1.h"
+#include "window/qt/Startup.h"
+#include "window/qt/ZengeroApplication.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -11,12 +11,12 @@
 #include "export/EditorLauncher.h"
 #include "os/TextCodec.h"
 #include "search/SearchRun.h"
-#include "window/Form1.h"
-#include "window/FormSearchWindow.h"
-#include "window/Gauge.h"
-#include "window/RadioButton.h"
-#include "window/Startup.h"
-#include "window/ZengeroApplication.h"
+#include "window/qt/Form1.h"
+#include "window/qt/FormSearchWindow.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/Startup.h"
+#include "window/qt/ZengeroApplication.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,12 +1,14 @@
 #include "tests/support/PaintCounter.h"
 #include "os/Exceptions.h"
-#include "window/ErrorBox.h"
-#include "window/Form1.h"
-#include "window/Gauge.h"
-#include "window/ListBox.h"
-#include "window/Picture.h"
-#include "window/RadioButton.h"
-#include "window/SpinEdit.h"
+#include "window/MessageBoxSpec.h"
+#include "window/qt/ErrorBox.h"
+#include "window/qt/MessageBoxes.h"
+#include "window/qt/Form1.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/Picture.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -273,9 +275,9 @@ void TFormTest::aboutShowsTheCredit()
     QTest::keyClick(form_->Edit1, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
     const TMessageBoxSpec &about = boxes.shown.front();
-    QCOMPARE(about.title, QStringLiteral("Zengerő 1.0"));
-    QCOMPARE(about.icon, QMessageBox::NoIcon);
-    QCOMPARE(about.text,
+    QCOMPARE(about.Title, std::string("Zengerő 1.0"));
+    QCOMPARE(about.Icon, TMessageBoxIcon::None);
+    QCOMPARE(QString::fromStdString(about.Text),
              QStringLiteral("Készítő: Zengerő fejlesztői - maintainers@users.noreply.c-seed-1b9b53c0.example "));
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
 }
@@ -306,9 +308,9 @@ void TFormTest::errorBoxText()
     TRecordedMessageBoxes boxes;
     ReportFailure(failure);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
-    QCOMPARE(boxes.shown.front().text, shown);
-    QCOMPARE(boxes.shown.front().title, QStringLiteral("Zengerő 1.0"));
-    QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
+    QCOMPARE(QString::fromStdString(boxes.shown.front().Text), shown);
+    QCOMPARE(boxes.shown.front().Title, std::string("Zengerő 1.0"));
+    QCOMPARE(boxes.shown.front().Icon, TMessageBoxIcon::Stop);
 }
 
 namespace {
@@ -332,7 +334,7 @@ void TFormTest::failureLeavingAnEventReachesTheErrorBox()
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&thrower);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
-    QCOMPARE(boxes.shown.front().text, QStringLiteral("File not found."));
+    QCOMPARE(boxes.shown.front().Text, std::string("File not found."));
 
     // The program goes on: the next event is handled as usual.
     bool later = false;

@@ -6,11 +6,11 @@
 #include "tests/support/PaintCounter.h"
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
-#include "window/Form1.h"
-#include "window/Gauge.h"
-#include "window/ListBox.h"
-#include "window/RadioButton.h"
-#include "window/SpinEdit.h"
+#include "window/qt/Form1.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDirectory.h"
@@ -204,11 +204,11 @@ void TProgramFolderTest::saveOntoADirectoryFails()
 
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
-    const QString text = boxes.shown.front().text;
+    const QString text = QString::fromStdString(boxes.shown.front().Text);
     const QString path = QString::fromStdString((ProgramFolder() / "kimenet.txt").string());
     QVERIFY2(text.startsWith("Cannot create file \"" + path + "\". "), qPrintable(text));
     QVERIFY2(text.endsWith('.') && !text.endsWith(".."), qPrintable(text));
-    QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.shown.front().Icon, TMessageBoxIcon::Stop);
     QVERIFY(editor.opened.empty());
     QCOMPARE(form.ListBox1->Items(), kExpectedHits);
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 4 db"));
@@ -227,7 +227,7 @@ void TProgramFolderTest::missingWordListEmptiesTheListAndKeepsTheCaption()
     QTest::mouseClick(form.RadioButton3, Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
-    QCOMPARE(boxes.shown.front().text, QStringLiteral("File not found."));
+    QCOMPARE(boxes.shown.front().Text, std::string("File not found."));
     QCOMPARE(form.ListBox1->Count(), 0);
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 4 db"));
     // The window stays usable.

@@ -1,5 +1,6 @@
+#include "tests/support/SpinEditCases.h"
 #include "window/IntegerText.h"
-#include "window/SpinEdit.h"
+#include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
 
 #include <QLineEdit>
@@ -28,32 +29,8 @@ void TSpinEditTest::parsesIntegerText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<std::int32_t>>("value");
-    const std::optional<std::int32_t> none;
-    QTest::newRow("digits") << "42" << std::optional<std::int32_t>(42);
-    QTest::newRow("leading blanks and sign") << "   -7" << std::optional<std::int32_t>(-7);
-    QTest::newRow("plus sign") << "+15" << std::optional<std::int32_t>(15);
-    QTest::newRow("leading zeros") << "0007" << std::optional<std::int32_t>(7);
-    QTest::newRow("largest") << "2147483647" << std::optional<std::int32_t>(2147483647);
-    QTest::newRow("smallest") << "-2147483648" << std::optional<std::int32_t>(-2147483647 - 1);
-    QTest::newRow("dollar hex") << "$1F" << std::optional<std::int32_t>(31);
-    QTest::newRow("x hex") << "X10" << std::optional<std::int32_t>(16);
-    QTest::newRow("0x hex") << "0xa" << std::optional<std::int32_t>(10);
-    QTest::newRow("negative hex") << "-$10" << std::optional<std::int32_t>(-16);
-    QTest::newRow("hex 32-bit pattern") << "$FFFFFFFF" << std::optional<std::int32_t>(-1);
-    QTest::newRow("empty") << "" << none;
-    QTest::newRow("blanks only") << "   " << none;
-    QTest::newRow("lone sign") << "-" << none;
-    QTest::newRow("decimal comma") << "1,5" << none;
-    QTest::newRow("decimal point") << "1.5" << none;
-    QTest::newRow("trailing blank") << "12 " << none;
-    QTest::newRow("blank after sign") << "- 3" << none;
-    QTest::newRow("two signs") << "--3" << none;
-    QTest::newRow("beyond 32 bits") << "2147483648" << none;
-    QTest::newRow("below 32 bits") << "-2147483649" << none;
-    QTest::newRow("nine hex digits") << "$100000000" << none;
-    QTest::newRow("prefix without digits") << "0x" << none;
-    QTest::newRow("hex letter without prefix") << "1F" << none;
-    QTest::newRow("non-ASCII digit") << "١" << none;
+    for (const auto &row : testing_support::kIntegerTextCases)
+        QTest::newRow(row.Name) << QString::fromUtf8(row.Text) << row.Value;
 }
 
 void TSpinEditTest::parsesIntegerText()
@@ -66,7 +43,7 @@ void TSpinEditTest::parsesIntegerText()
 void TSpinEditTest::readingNeverChangesTheText()
 {
     QWidget parent;
-    TSpinEdit box(3, 50, 3, &parent);
+    TSpinEdit box({3, 50, 3}, &parent);
     QCOMPARE(box.text(), QStringLiteral("3"));
     box.SetText("99");
     QCOMPARE(box.Value(), 99);
@@ -81,15 +58,13 @@ void TSpinEditTest::arrowsStepFromTheValueReadAndClamp_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<bool>("useButton");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("up key") << "7" << true << false << "8";
-    QTest::newRow("down key") << "7" << false << false << "6";
-    QTest::newRow("up button") << "7" << true << true << "8";
-    QTest::newRow("down button") << "7" << false << true << "6";
-    QTest::newRow("up at the maximum") << "20" << true << true << "20";
-    QTest::newRow("down at the minimum") << "2" << false << true << "2";
-    QTest::newRow("empty box steps from the minimum") << "" << true << false << "3";
-    QTest::newRow("other text steps from the minimum") << "1,5" << false << false << "2";
-    QTest::newRow("value above the range") << "30" << false << false << "20";
+    for (const auto &row : testing_support::kSteppingCases) {
+        for (const bool useButton : {false, true}) {
+            const QByteArray name = QByteArray(row.Name) + (useButton ? " (button)" : " (key)");
+            QTest::newRow(name.constData()) << QString::fromUtf8(row.Text) << (row.Steps > 0) << useButton
+                                            << QString::fromUtf8(row.Shown);
+        }
+    }
 }
 
 void TSpinEditTest::arrowsStepFromTheValueReadAndClamp()
@@ -101,7 +76,7 @@ void TSpinEditTest::arrowsStepFromTheValueReadAndClamp()
 
     QWidget window;
     window.resize(200, 100);
-    TSpinEdit box(2, 20, 3, &window);
+    TSpinEdit box(testing_support::kCaseRange, &window);
     box.setGeometry(10, 10, 49, 22);
     QVERIFY(testing_support::ShowAndActivate(window));
     box.setFocus();
@@ -123,7 +98,7 @@ void TSpinEditTest::arrowsStepFromTheValueReadAndClamp()
 void TSpinEditTest::pageKeysAndWheelDoNotStep()
 {
     QWidget window;
-    TSpinEdit box(0, 90, 10, &window);
+    TSpinEdit box({0, 90, 10}, &window);
     QVERIFY(testing_support::ShowAndActivate(window));
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_PageUp);
@@ -139,13 +114,8 @@ void TSpinEditTest::leavingClampsIntegersAndKeepsOtherText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
-    QTest::newRow("above the maximum") << "25" << "20" << 20;
-    QTest::newRow("below the minimum") << "1" << "2" << 2;
-    QTest::newRow("far below, hex") << "-$7" << "2" << 2;
-    QTest::newRow("inside the range keeps its text") << " +05" << " +05" << 5;
-    QTest::newRow("empty stays empty") << "" << "" << 2;
-    QTest::newRow("decimal comma stays") << "7,5" << "7,5" << 2;
-    QTest::newRow("beyond 32 bits stays") << "99999999999" << "99999999999" << 2;
+    for (const auto &row : testing_support::kLeavingCases)
+        QTest::newRow(row.Name) << QString::fromUtf8(row.Typed) << QString::fromUtf8(row.Shown) << int{row.Value};
 }
 
 void TSpinEditTest::leavingClampsIntegersAndKeepsOtherText()
@@ -155,7 +125,7 @@ void TSpinEditTest::leavingClampsIntegersAndKeepsOtherText()
     QFETCH(int, value);
 
     QWidget window;
-    TSpinEdit box(2, 20, 3, &window);
+    TSpinEdit box(testing_support::kCaseRange, &window);
     QLineEdit next(&window);
     next.move(0, 40);
     QVERIFY(testing_support::ShowAndActivate(window));

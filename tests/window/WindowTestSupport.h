@@ -1,9 +1,9 @@
 #pragma once
 
 #include "export/EditorLauncher.h"
-#include "window/MessageBoxes.h"
-#include "window/Startup.h"
-#include "window/ZengeroApplication.h"
+#include "window/qt/MessageBoxes.h"
+#include "window/qt/Startup.h"
+#include "window/qt/ZengeroApplication.h"
 
 #include <QTest>
 #include <QWidget>

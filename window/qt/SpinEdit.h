@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/FormDescription.h"
+
 #include <QAbstractSpinBox>
 
 #include <cstdint>
@@ -13,11 +15,11 @@ namespace zengero {
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
-    TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget *parent);
+    TSpinEdit(const TSpinRange &range, QWidget *parent);
 
     std::int32_t Value() const;
-    std::int32_t MinValue() const { return minValue_; }
-    std::int32_t MaxValue() const { return maxValue_; }
+    std::int32_t MinValue() const { return range_.MinValue; }
+    std::int32_t MaxValue() const { return range_.MaxValue; }
     // Replaces the text as typing would, without clamping.
     void SetText(const QString &text);
 
@@ -32,11 +34,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    std::int64_t Clamped(std::int64_t value) const;
-    void ShowValue(std::int64_t value);
+    void ShowText(const std::string &text);
 
-    std::int32_t minValue_;
-    std::int32_t maxValue_;
+    TSpinRange range_;
 };
 
 } // namespace zengero

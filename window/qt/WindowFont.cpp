@@ -1,4 +1,6 @@
-#include "window/WindowFont.h"
+#include "window/qt/WindowFont.h"
+
+#include "window/FormDescription.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -9,7 +11,7 @@ namespace {
 
 QString TahomaFamily()
 {
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString tahoma = QString::fromLatin1(kWindowFont.Family.data(), kWindowFont.Family.size());
     if (QFontDatabase::hasFamily(tahoma))
         return tahoma;
 #ifndef _WIN32
@@ -30,7 +32,7 @@ QFont WindowFont()
 {
     static const QString family = TahomaFamily();
     QFont font(family);
-    font.setPixelSize(11);
+    font.setPixelSize(kWindowFont.PixelHeight);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

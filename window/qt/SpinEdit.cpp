@@ -1,26 +1,22 @@
-#include "window/SpinEdit.h"
+#include "window/qt/SpinEdit.h"
 
-#include "window/IntegerText.h"
+#include "window/SpinEditRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <limits>
-
 namespace zengero {
 
-TSpinEdit::TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget *parent)
-    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue)
+TSpinEdit::TSpinEdit(const TSpinRange &range, QWidget *parent) : QAbstractSpinBox(parent), range_(range)
 {
     setAccelerated(false);
-    ShowValue(Clamped(value));
+    ShowText(SpinText(range.Value));
 }
 
 std::int32_t TSpinEdit::Value() const
 {
-    return ParseInteger(text().toStdString()).value_or(minValue_);
+    return SpinValue(text().toStdString(), range_);
 }
 
 void TSpinEdit::SetText(const QString &text)
@@ -37,7 +33,7 @@ void TSpinEdit::fixup(QString &) const {}
 
 void TSpinEdit::stepBy(int steps)
 {
-    ShowValue(Clamped(std::int64_t{Value()} + steps));
+    ShowText(SteppedText(text().toStdString(), range_, steps));
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
@@ -75,24 +71,13 @@ void TSpinEdit::wheelEvent(QWheelEvent *event)
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusOutEvent(event);
-    if (minValue_ == maxValue_)
-        return;
-    const std::int32_t value = Value();
-    if (value < minValue_ || value > maxValue_)
-        ShowValue(Clamped(value));
+    if (const auto clamped = TextOnLeaving(text().toStdString(), range_))
+        ShowText(*clamped);
 }
 
-std::int64_t TSpinEdit::Clamped(std::int64_t value) const
+void TSpinEdit::ShowText(const std::string &text)
 {
-    if (minValue_ != maxValue_)
-        return std::clamp<std::int64_t>(value, minValue_, maxValue_);
-    return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
-}
-
-void TSpinEdit::ShowValue(std::int64_t value)
-{
-    lineEdit()->setText(QString::number(value));
+    lineEdit()->setText(QString::fromStdString(text));
 }
 
 } // namespace zengero

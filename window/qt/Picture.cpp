@@ -1,4 +1,4 @@
-#include "window/Picture.h"
+#include "window/qt/Picture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "window/MessageBoxes.h"
+#include "window/qt/MessageBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,7 +19,9 @@ TMessageBoxPresenter &Presenter()
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec)
 {
-    auto box = std::make_unique<QMessageBox>(spec.icon, spec.title, spec.text, QMessageBox::Ok,
+    const QMessageBox::Icon icon = spec.Icon == TMessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromStdString(spec.Title),
+                                             QString::fromStdString(spec.Text), QMessageBox::Ok,
                                              QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);

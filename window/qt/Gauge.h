@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/GaugeRules.h"
+
 #include <QWidget>
 
 namespace zengero {
@@ -10,20 +12,20 @@ namespace zengero {
 class TGauge : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int MinValue = 0;
-    static constexpr int MaxValue = 100;
+    static constexpr int MinValue = TGaugeValue::MinValue;
+    static constexpr int MaxValue = TGaugeValue::MaxValue;
 
     explicit TGauge(QWidget *parent);
 
-    int Progress() const { return progress_; }
+    int Progress() const { return value_.Progress(); }
     void SetProgress(int progress);
-    int PercentDone() const;
+    int PercentDone() const { return value_.PercentDone(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int progress_ = MinValue;
+    TGaugeValue value_;
 };
 
 } // namespace zengero

@@ -1,4 +1,4 @@
-#include "window/RadioButton.h"
+#include "window/qt/RadioButton.h"
 
 namespace zengero {
 

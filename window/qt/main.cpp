@@ -1,5 +1,5 @@
-#include "window/Startup.h"
-#include "window/ZengeroApplication.h"
+#include "window/qt/Startup.h"
+#include "window/qt/ZengeroApplication.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "window/ZengeroApplication.h"
+#include "window/qt/ZengeroApplication.h"
 
-#include "window/ErrorBox.h"
+#include "window/qt/ErrorBox.h"
 
 namespace zengero {
 

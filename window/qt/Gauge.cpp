@@ -1,8 +1,7 @@
-#include "window/Gauge.h"
+#include "window/qt/Gauge.h"
 
 #include <QPainter>
 
-#include <algorithm>
 
 namespace zengero {
 
@@ -13,18 +12,8 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
 
 void TGauge::SetProgress(int progress)
 {
-    progress = std::clamp(progress, MinValue, MaxValue);
-    if (progress == progress_)
-        return;
-    const int shownBefore = PercentDone();
-    progress_ = progress;
-    if (PercentDone() != shownBefore)
+    if (value_.SetProgress(progress))
         repaint();
-}
-
-int TGauge::PercentDone() const
-{
-    return (progress_ - MinValue) * 100 / (MaxValue - MinValue);
 }
 
 void TGauge::paintEvent(QPaintEvent *)
@@ -32,8 +21,8 @@ void TGauge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect frame = rect();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
-    const QRect bar(inside.left(), inside.top(), inside.width() * PercentDone() / 100, inside.height());
-    const QString text = QString::number(PercentDone()) + QLatin1Char('%');
+    const QRect bar(inside.left(), inside.top(), value_.FilledWidth(inside.width()), inside.height());
+    const QString text = QString::fromStdString(value_.PercentText());
 
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));

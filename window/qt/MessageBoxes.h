@@ -1,19 +1,13 @@
 #pragma once
 
+#include "window/MessageBoxSpec.h"
+
 #include <QMessageBox>
-#include <QString>
 
 #include <functional>
 #include <memory>
 
 namespace zengero {
-
-// Everything that tells one of the program's message boxes from another.
-struct TMessageBoxSpec {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 // The box as it is shown: modal for the whole application, one OK button
 // that is both its default and its escape button.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/EditorLauncher.h"
+#include "window/FormDescription.h"
 
 #include <QMainWindow>
 
@@ -28,9 +29,9 @@ class TForm1 : public QMainWindow {
 public:
     // The layout's extent in pixels: controls keep their places and sizes,
     // and a smaller window scrolls.
-    static constexpr QSize kClientExtent{345, 545};
-    static constexpr QPoint kPosition{501, 103};
-    static constexpr QSize kOuterSize{369, 609};
+    static constexpr QSize kClientExtent{kClientWidth, kClientHeight};
+    static constexpr QPoint kPosition{kWindowBounds.Left, kWindowBounds.Top};
+    static constexpr QSize kOuterSize{kWindowBounds.Width, kWindowBounds.Height};
 
     explicit TForm1(TEditorLauncher &editor = SystemEditorLauncher(), QWidget *parent = nullptr);
 
@@ -71,6 +72,9 @@ public:
 
 private:
     void CreateControls(QWidget *client);
+    QWidget *CreateControl(const TControlDescription &control, QWidget *parent);
+    template <class Control>
+    void Bind(Control *&field, const char *name);
     void CreateMenu();
     void SetTabOrder();
     void BindEvents();

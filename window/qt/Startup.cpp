@@ -1,8 +1,8 @@
-#include "window/Startup.h"
+#include "window/qt/Startup.h"
 
-#include "window/Form1.h"
-#include "window/WindowFont.h"
-#include "window/ZengeroApplication.h"
+#include "window/qt/Form1.h"
+#include "window/qt/WindowFont.h"
+#include "window/qt/ZengeroApplication.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/ListBoxItems.h"
+#include "window/qt/ListBoxItems.h"
 
 #include <QListView>
 

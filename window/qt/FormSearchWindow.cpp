@@ -1,12 +1,12 @@
-#include "window/FormSearchWindow.h"
+#include "window/qt/FormSearchWindow.h"
 
 #include "os/TextCodec.h"
 #include "search/Dictionaries.h"
-#include "window/Form1.h"
-#include "window/Gauge.h"
-#include "window/ListBox.h"
-#include "window/RadioButton.h"
-#include "window/SpinEdit.h"
+#include "window/qt/Form1.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/SpinEdit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "window/ListBoxItems.h"
+#include "window/qt/ListBoxItems.h"
 
 #include "os/TextCodec.h"
 

@@ -1,0 +1,47 @@
+#include "window/SpinEditRules.h"
+
+#include "window/IntegerText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zengero {
+
+namespace {
+
+std::int64_t Clamped(std::int64_t value, const TSpinRange &range)
+{
+    if (range.MinValue != range.MaxValue)
+        return std::clamp<std::int64_t>(value, range.MinValue, range.MaxValue);
+    return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+}
+
+} // namespace
+
+std::int32_t SpinValue(std::string_view text, const TSpinRange &range)
+{
+    return ParseInteger(text).value_or(range.MinValue);
+}
+
+std::string SteppedText(std::string_view text, const TSpinRange &range, int steps)
+{
+    return SpinText(Clamped(std::int64_t{SpinValue(text, range)} + steps, range));
+}
+
+std::optional<std::string> TextOnLeaving(std::string_view text, const TSpinRange &range)
+{
+    if (range.MinValue == range.MaxValue)
+        return std::nullopt;
+    const std::int32_t value = SpinValue(text, range);
+    if (value >= range.MinValue && value <= range.MaxValue)
+        return std::nullopt;
+    return SpinText(Clamped(value, range));
+}
+
+std::string SpinText(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+} // namespace zengero

@@ -1,0 +1,227 @@
+#include "window/qt/Form1.h"
+
+#include "export/HitListFile.h"
+#include "search/Dictionaries.h"
+#include "search/SearchRun.h"
+#include "window/ApplicationTexts.h"
+#include "window/MessageBoxSpec.h"
+#include "window/qt/ErrorBox.h"
+#include "window/qt/FormSearchWindow.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/MessageBoxes.h"
+#include "window/qt/Picture.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/SpinEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace zengero {
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect Geometry(const TBounds &bounds)
+{
+    return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
+}
+
+// A label takes the width of its caption in the window's font.
+QLabel *MakeLabel(const TControlDescription &control, QWidget *parent)
+{
+    auto *label = new QLabel(Text(control.Caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(Geometry(control.Bounds));
+    if (!control.Caption.empty())
+        label->resize(label->sizeHint().width(), control.Bounds.Height);
+    return label;
+}
+
+// The style's indicator may be wider than the classic 13 pixels; a radio
+// button widens rather than cut its caption.
+TRadioButton *MakeRadioButton(const TControlDescription &control, QWidget *parent)
+{
+    auto *button = new TRadioButton(Text(control.Caption), parent);
+    button->setGeometry(Geometry(control.Bounds));
+    button->resize(std::max(control.Bounds.Width, button->sizeHint().width()), control.Bounds.Height);
+    button->setChecked(control.Dictionary == kDefaultDictionary);
+    return button;
+}
+
+QPushButton *MakeButton(const TControlDescription &control, QWidget *parent)
+{
+    auto *button = new QPushButton(Text(control.Caption), parent);
+    // Enter presses a focused button as the space bar does; no button is
+    // the window's default.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QFrame *MakePanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+} // namespace
+
+TForm1::TForm1(TEditorLauncher &editor, QWidget *parent) : QMainWindow(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(kWindowCaption));
+
+    scrollBox_ = new QScrollArea(this);
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setFocusPolicy(Qt::NoFocus);
+    scrollBox_->setWidgetResizable(true);
+    auto *client = new QWidget;
+    client->setMinimumSize(kClientExtent);
+    scrollBox_->setWidget(client);
+    setCentralWidget(scrollBox_);
+    CreateControls(client);
+
+    CreateMenu();
+    SetTabOrder();
+    BindEvents();
+    resize(kOuterSize);
+    move(kPosition);
+    RadioButton2->setFocus();
+}
+
+// The description lists the controls in creation order, so later siblings
+// lie above earlier ones and every parent exists before its children.
+void TForm1::CreateControls(QWidget *client)
+{
+    for (const TControlDescription &control : FormControls()) {
+        QWidget *parent = control.Parent.empty() ? client : client->findChild<QWidget *>(Text(control.Parent));
+        QWidget *widget = CreateControl(control, parent);
+        widget->setObjectName(Text(control.Name));
+        if (control.Kind != TControlKind::Label && control.Kind != TControlKind::RadioButton)
+            widget->setGeometry(Geometry(control.Bounds));
+    }
+    Bind(Label1, "Label1");
+    Bind(Gauge1, "Gauge1");
+    Bind(GroupBox2, "GroupBox2");
+    Bind(Panel1, "Panel1");
+    Bind(Label2, "Label2");
+    Bind(Label7, "Label7");
+    Bind(Button1, "Button1");
+    Bind(RadioGroup1, "RadioGroup1");
+    Bind(RadioButton1, "RadioButton1");
+    Bind(RadioButton2, "RadioButton2");
+    Bind(RadioButton3, "RadioButton3");
+    Bind(Edit1, "Edit1");
+    Bind(GroupBox1, "GroupBox1");
+    Bind(Label3, "Label3");
+    Bind(SpinEdit1, "SpinEdit1");
+    Bind(Label6, "Label6");
+    Bind(SpinEdit4, "SpinEdit4");
+    Bind(Label4, "Label4");
+    Bind(SpinEdit2, "SpinEdit2");
+    Bind(Label5, "Label5");
+    Bind(SpinEdit3, "SpinEdit3");
+    Bind(Image1, "Image1");
+    Bind(ListBox1, "ListBox1");
+    Bind(Button2, "Button2");
+}
+
+QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *parent)
+{
+    switch (control.Kind) {
+    case TControlKind::Label: return MakeLabel(control, parent);
+    case TControlKind::RadioGroup:
+    case TControlKind::GroupBox: return new QGroupBox(Text(control.Caption), parent);
+    case TControlKind::RadioButton: return MakeRadioButton(control, parent);
+    case TControlKind::SpinEdit: return new TSpinEdit(control.Spin, parent);
+    case TControlKind::Picture: return new TPicture(QStringLiteral(":/assets/books.bmp"), parent);
+    case TControlKind::Panel: return MakePanel(parent);
+    case TControlKind::Edit: return new QLineEdit(parent);
+    case TControlKind::Button: return MakeButton(control, parent);
+    case TControlKind::ListBox: return new TListBox(parent);
+    case TControlKind::Gauge: return new TGauge(parent);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// Every control the description names is a field of the window.
+template <class Control>
+void TForm1::Bind(Control *&field, const char *name)
+{
+    field = findChild<Control *>(QString::fromLatin1(name));
+    if (!field)
+        throw std::logic_error(std::string("the window has no control ") + name);
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    for (const TMenuItemDescription &item : MenuItems())
+        MainMenu1->addAction(Text(MarkedCaption(item)))->setObjectName(Text(item.Name));
+    Kilps1 = MainMenu1->findChild<QAction *>(QStringLiteral("Kilps1"));
+    Nvjegy1 = MainMenu1->findChild<QAction *>(QStringLiteral("Nvjegy1"));
+}
+
+void TForm1::SetTabOrder()
+{
+    // Only the checked radio button takes Tab, so the chain passes the
+    // other two.
+    QWidget *previous = nullptr;
+    for (const TControlDescription *control : TabChain()) {
+        auto *widget = findChild<QWidget *>(Text(control->Name));
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void TForm1::BindEvents()
+{
+    connect(Kilps1, &QAction::triggered, this, [this] { CallHandler([this] { Kilps1Click(Kilps1); }); });
+    connect(Nvjegy1, &QAction::triggered, this, [this] { CallHandler([this] { Nvjegy1Click(Nvjegy1); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { CallHandler([this] { Button2Click(Button2); }); });
+}
+
+void TForm1::Kilps1Click(QObject *)
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Nvjegy1Click(QObject *)
+{
+    ShowMessageBox(AboutBoxSpec());
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    TFormSearchWindow window(*this);
+    RunSearch(window);
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    const std::string path = HitListPath();
+    SaveHitList(ListBox1->Items(), path);
+    editor_.Open(path);
+}
+
+} // namespace zengero

@@ -76,7 +76,7 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
     std::int32_t value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (begin == end || error != std::errc() || stop != end)
-        throw TUsageError(option + " needs a whole number from -2147483648 to 2147483647, not \"" + text + "\"");
+        throw EUsageError(option + " needs a whole number from -2147483648 to 2147483647, not \"" + text + "\"");
     return value;
 }
 
@@ -86,7 +86,7 @@ int ParseDictionary(const std::string &name)
     for (std::size_t i = 0; i < names.size(); ++i)
         if (name == names[i])
             return static_cast<int>(i);
-    throw TUsageError("--dictionary takes " + ListOfNames(false) + ", not \"" + name + "\"");
+    throw EUsageError("--dictionary takes " + ListOfNames(false) + ", not \"" + name + "\"");
 }
 
 } // namespace
@@ -94,12 +94,12 @@ int ParseDictionary(const std::string &name)
 TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 {
     TCommandLine line;
-    std::vector<std::string> operands;
+    std::vector<std::size_t> operands;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            operands.push_back(argument);
+            operands.push_back(i);
             continue;
         }
         if (argument == "--") {
@@ -116,7 +116,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         }
         const auto value = [&]() -> const std::string & {
             if (i + 1 >= arguments.size())
-                throw TUsageError(argument + " needs a value");
+                throw EUsageError(argument + " needs a value");
             return arguments[++i];
         };
         if (argument == "--dictionary")
@@ -132,13 +132,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         else if (argument == "--max-length")
             line.Settings.MaxLength = ParseNumber(argument, value());
         else
-            throw TUsageError("unknown option " + argument);
+            throw EUsageError("unknown option " + argument);
     }
     if (line.Help)
         return line;
     if (operands.size() != 1)
-        throw TUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");
-    line.Query = operands.front();
+        throw EUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");
+    line.QueryIndex = operands.front();
+    line.Query = arguments[line.QueryIndex];
     return line;
 }
 

@@ -17,10 +17,11 @@ struct TCommandLine {
     bool Raw = false;
     bool Help = false;
     std::string Query;                   // as given on the command line
+    std::size_t QueryIndex = 0;          // where among the arguments
 };
 
 // A command line that cannot be understood; the message says why.
-class TUsageError : public std::runtime_error {
+class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

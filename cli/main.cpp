@@ -18,10 +18,11 @@ int main(int argc, char *argv[])
     cli::TCommandLine line;
     try {
         line = cli::ParseCommandLine(os::Utf8Arguments(argc, argv));
-        // A raw query is the bytes as given, in the system's own encoding.
-        if (line.Raw)
-            line.Query = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).Query;
-    } catch (const cli::TUsageError &error) {
+        // A raw query is the bytes as given, in the system's own encoding;
+        // both lists hold the same arguments in the same order.
+        if (line.Raw && !line.Help)
+            line.Query = argv[1 + line.QueryIndex];
+    } catch (const cli::EUsageError &error) {
         std::fprintf(stderr, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
         return 2;
     }

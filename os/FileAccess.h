@@ -11,9 +11,9 @@
 namespace zengero::os {
 
 #ifdef _WIN32
-inline constexpr char PathSeparator = '\\';
+inline constexpr char kPathSeparator = '\\';
 #else
-inline constexpr char PathSeparator = '/';
+inline constexpr char kPathSeparator = '/';
 #endif
 
 // Full path of the running executable, as the system reports it.

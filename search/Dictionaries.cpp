@@ -7,7 +7,7 @@ namespace zengero {
 std::string ProgramDirectory()
 {
     std::string path = os::ExecutableFilePath();
-    path.erase(path.rfind(os::PathSeparator) + 1);
+    path.erase(path.rfind(os::kPathSeparator) + 1);
     return path;
 }
 

@@ -51,7 +51,7 @@ TEST(CommandLineTest, UsageErrors)
         {"--frobnicate", "a"},
     };
     for (const auto &arguments : bad)
-        EXPECT_THROW(ParseCommandLine(arguments), TUsageError) << testing::PrintToString(arguments);
+        EXPECT_THROW(ParseCommandLine(arguments), EUsageError) << testing::PrintToString(arguments);
 }
 
 } // namespace

@@ -77,10 +77,17 @@ TEST_F(ZengeroSearchTest, DictionaryIsReadFromTheProgramsFolder)
 {
     // Started from another folder that holds a decoy list of the same name:
     // the list beside the executable must be the one read, or none at all.
-    dir_.Write("magyarag.dat", "decoy\r\n");
-    const auto result = RunProcess(ZENGERO_SEARCH_EXE, {"--percent", "0", "--suffix", "0", "decoy"},
-                                   scratch_.Path().string(), dir_.Path().string());
-    EXPECT_EQ(result.out.find("decoy"), std::string::npos);
+    dir_.Write("magyar.dat", "decoy\r\nszalma\r\n");
+    const auto decoy = RunProcess(ZENGERO_SEARCH_EXE, {"--dictionary", "magyar", "--percent", "0", "--suffix", "0", "decoy"},
+                                  scratch_.Path().string(), dir_.Path().string());
+    EXPECT_EQ(decoy.exitCode, 0) << decoy.err;
+    EXPECT_EQ(decoy.out.find("decoy"), std::string::npos);
+
+    // The shipped list itself answers.
+    const auto real = RunProcess(ZENGERO_SEARCH_EXE, {"--dictionary", "magyar", "alma"}, scratch_.Path().string(),
+                                 dir_.Path().string());
+    EXPECT_EQ(real.exitCode, 0) << real.err;
+    EXPECT_NE(("\n" + real.out).find("\nszalma\n"), std::string::npos) << real.out.substr(0, 200);
 }
 
 TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
@@ -88,7 +95,7 @@ TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
     const auto result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char *option : {"--dictionary", "--word-list", "--suffix", "--percent", "--min-length",
-                               "--max-length", "--raw"})
+                               "--max-length", "--raw", "magyar, magyarag (default) or angol"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

@@ -17,14 +17,14 @@ using testing_support::TTempDirectory;
 
 namespace {
 
-// Puts `folder` alone on PATH for the life of the object.
+// Sets PATH for the life of the object.
 class TPathOverride {
 public:
-    explicit TPathOverride(const std::filesystem::path &folder)
+    explicit TPathOverride(const std::string &value)
     {
         if (const char *path = std::getenv("PATH"))
             previous_ = path;
-        ::setenv("PATH", folder.c_str(), 1);
+        ::setenv("PATH", value.c_str(), 1);
     }
     ~TPathOverride() { ::setenv("PATH", previous_.c_str(), 1); }
 
@@ -58,7 +58,7 @@ TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
 
     const std::string path = (dir.Path() / "a b; $(touch x)" / "kimenet.txt").string();
     {
-        TPathOverride only(bin);
+        TPathOverride only(bin.string());
         SystemEditorLauncher().Open(path);
     }
     dir.Write("go", "");
@@ -72,9 +72,34 @@ TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
 TEST(EditorLauncherTest, MissingOpenerIsSilent)
 {
     TTempDirectory dir;
-    TPathOverride only(dir.Path());
+    TPathOverride only(dir.Path().string());
     EXPECT_NO_THROW(SystemEditorLauncher().Open((dir.Path() / "kimenet.txt").string()));
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// An empty PATH entry would mean the current folder, where anyone may have
+// put a program of that name.
+TEST(EditorLauncherTest, EmptyPathEntriesAreSkipped)
+{
+    TTempDirectory dir;
+    const auto empty = dir.Path() / "empty";
+    std::filesystem::create_directory(empty);
+    const auto ran = dir.Path() / "ran";
+    const auto decoy = dir.Write("xdg-open", "#!/bin/sh\n: > '" + ran.string() + "'\n");
+    std::filesystem::permissions(decoy, std::filesystem::perms::owner_all);
+
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        std::string entries(1, ':');
+        entries.append(empty.string()).append("::");
+        TPathOverride emptyEntries(entries);
+        SystemEditorLauncher().Open((dir.Path() / "kimenet.txt").string());
+    }
+    std::filesystem::current_path(previous);
+    // The decoy would have run within this time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(std::filesystem::exists(ran));
 }
 
 } // namespace

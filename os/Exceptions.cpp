@@ -21,4 +21,9 @@ EInOutError::EInOutError(int errorCode)
 {
 }
 
+EInOutError::EInOutError(int errorCode, const std::string &message)
+    : EZengeroError(message), errorCode_(errorCode)
+{
+}
+
 } // namespace zengero

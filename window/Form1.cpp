@@ -17,13 +17,17 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace zengero {
 
@@ -65,12 +69,49 @@ QPushButton *MakeButton(const char *name, const QString &caption, QRect geometry
     return button;
 }
 
+// A screen reader names a control after the label beside it; no label is
+// bound to a control, so the name is given as the caption without its colon.
+void NameAfter(QWidget *control, const QLabel *label)
+{
+    QString caption = label->text();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    control->setAccessibleName(caption);
+}
+
+// A single-line box keeps pasted text up to its first line break. The box
+// never holds a break, so a break lies in what was just inserted, which ends
+// at the cursor: the rest of the insertion goes, the text after it stays.
+class TSingleLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const auto lineBreak = std::find_if(input.cbegin(), input.cend(), [](QChar c) {
+            return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        });
+        if (lineBreak == input.cend())
+            return Acceptable;
+        const int cut = static_cast<int>(lineBreak - input.cbegin());
+        if (pos > cut)
+            input.remove(cut, pos - cut);
+        else
+            input.truncate(cut);
+        pos = cut;
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(TEditorLauncher &editor, QWidget *parent) : QMainWindow(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(WindowCaption());
+    // The caption names the window; a taskbar that shows the icon name shows
+    // the application title there.
+    setWindowIconText(ApplicationTitle());
 
     scrollBox_ = new QScrollArea(this);
     scrollBox_->setFrameShape(QFrame::NoFrame);
@@ -116,6 +157,9 @@ void TForm1::CreateControls(QWidget *client)
     RadioButton2->setChecked(true);
 
     Edit1 = Named(new QLineEdit(client), "Edit1", {16, 328, 185, 21});
+    // No length limit: Qt's default would cut a query at 32767 characters.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    Edit1->setValidator(new TSingleLineValidator(Edit1));
 
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Beálítások (ajánlott)"), client), "GroupBox1",
                       {8, 144, 337, 153});
@@ -131,6 +175,14 @@ void TForm1::CreateControls(QWidget *client)
 
     ListBox1 = Named(new TListBox(client), "ListBox1", {16, 384, 321, 137});
     Button2 = MakeButton("Button2", QStringLiteral("A találati lista mentése"), {8, 528, 161, 17}, client);
+
+    NameAfter(Edit1, Label2);
+    NameAfter(SpinEdit1, Label3);
+    NameAfter(SpinEdit4, Label6);
+    NameAfter(SpinEdit2, Label4);
+    NameAfter(SpinEdit3, Label5);
+    // The frame's caption later carries the hit count; the list keeps the name.
+    ListBox1->setAccessibleName(GroupBox2->title());
 }
 
 void TForm1::CreateMenu()
@@ -141,6 +193,17 @@ void TForm1::CreateMenu()
     Kilps1->setObjectName(QStringLiteral("Kilps1"));
     Nvjegy1 = MainMenu1->addAction(QStringLiteral("&Névjegy"));
     Nvjegy1->setObjectName(QStringLiteral("Nvjegy1"));
+
+    // F10 enters and leaves the menu bar as on Windows. Qt reaches the menu
+    // bar's keyboard mode only through a lone Alt, so F10 plays one.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
 }
 
 void TForm1::SetTabOrder()

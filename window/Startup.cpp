@@ -5,12 +5,41 @@
 #include "window/ZengeroApplication.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QWindow>
+
+#ifndef _WIN32
+#include <xcb/xcb.h>
+#endif
 
 namespace zengero {
 
 namespace {
+
+// Qt places a window in device-independent pixels, so a high-dpi factor
+// would scale the position as well, and at a factor of 2 an odd position
+// could not be reached at all. The position is in screen pixels: on X11 the
+// frame is put there directly (Qt asks for north-west gravity, so the
+// window manager takes the point as the frame's corner).
+void PlaceInScreenPixels(QWidget &window, QPoint position)
+{
+#ifndef _WIN32
+    const QWindow *handle = window.windowHandle();
+    if (!handle || handle->devicePixelRatio() == 1.0)
+        return;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    const quint32 values[] = {static_cast<quint32>(position.x()), static_cast<quint32>(position.y())};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x11->connection());
+#else
+    (void)window;
+    (void)position;
+#endif
+}
 
 // The outer size counts the frame, which is known only once the window
 // manager has framed the shown window: the client is shrunk then, once.
@@ -29,6 +58,7 @@ public:
         form_.resize(TForm1::kOuterSize.width() - frame.left() - frame.right(),
                      TForm1::kOuterSize.height() - frame.top() - frame.bottom());
         form_.move(TForm1::kPosition);
+        PlaceInScreenPixels(form_, TForm1::kPosition);
         return true;
     }
 
@@ -61,6 +91,7 @@ void PrepareApplication(TZengeroApplication &application)
 void ShowMainWindow(TForm1 &form)
 {
     form.show();
+    PlaceInScreenPixels(form, TForm1::kPosition);
     auto *keeper = new TOuterSizeKeeper(form);
     if (keeper->Apply())
         delete keeper;

@@ -21,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyleOption>
 #include <QValidator>
 
 #include <algorithm>
@@ -78,6 +80,27 @@ void NameAfter(QWidget *control, const QLabel *label)
         caption.chop(1);
     control->setAccessibleName(caption);
 }
+
+// Some styles (Fusion) mark a menu-bar item only while it is pressed; in the
+// keyboard mode that F10 or Alt enters, the menu bar has the focus, and its
+// current item is drawn as pressed so that the user sees where they are.
+class TKeyboardMenuBarStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem current = *item;
+            current.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &current, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 // A single-line box keeps pasted text up to its first line break. The box
 // never holds a break, so a break lies in what was just inserted, which ends
@@ -193,6 +216,10 @@ void TForm1::CreateMenu()
     Kilps1->setObjectName(QStringLiteral("Kilps1"));
     Nvjegy1 = MainMenu1->addAction(QStringLiteral("&Névjegy"));
     Nvjegy1->setObjectName(QStringLiteral("Nvjegy1"));
+
+    auto *menuStyle = new TKeyboardMenuBarStyle(QApplication::style()->name());
+    menuStyle->setParent(MainMenu1);
+    MainMenu1->setStyle(menuStyle);
 
     // F10 enters and leaves the menu bar as on Windows. Qt reaches the menu
     // bar's keyboard mode only through a lone Alt, so F10 plays one.

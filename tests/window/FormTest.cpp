@@ -293,6 +293,11 @@ void TFormTest::f10EntersAndLeavesTheMenu()
     f.Edit1->setFocus();
     QTest::keyClick(f.Edit1, Qt::Key_F10);
     QCOMPARE(f.MainMenu1->activeAction(), f.Kilps1);
+    // The current item is marked.
+    const QImage bar = f.MainMenu1->grab().toImage();
+    const QRect item = f.MainMenu1->actionGeometry(f.Kilps1);
+    const QColor highlight = f.MainMenu1->palette().color(QPalette::Highlight);
+    QCOMPARE(QColor(bar.pixel(item.center().x(), item.top() + 3)), highlight);
     // F10 again leaves the menu, and the focus goes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QCOMPARE(f.MainMenu1->activeAction(), nullptr);

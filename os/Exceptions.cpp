@@ -23,6 +23,11 @@ EInOutError::EInOutError(int errorCode)
 {
 }
 
+EInOutError::EInOutError(int errorCode, const std::string &message)
+    : EZengeroError(message), errorCode_(errorCode)
+{
+}
+
 std::string FailureMessage(const std::exception_ptr &failure)
 {
     try {

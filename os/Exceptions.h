@@ -19,6 +19,8 @@ public:
 class EInOutError : public EZengeroError {
 public:
     explicit EInOutError(int errorCode);
+    // A system whose error numbers are not Windows' gives its own message.
+    EInOutError(int errorCode, const std::string &message);
     int ErrorCode() const { return errorCode_; }
 
 private:

@@ -1,22 +1,34 @@
 #pragma once
 
+#include "os/Exceptions.h"
+
 #include <cerrno>
+#include <string>
 
 namespace zengero::os {
 
-// Error numbers as the word-list messages know them: a missing file is 2 and
-// a refused access 5, as on Windows; every other errno keeps its own number.
-inline int InOutErrorNumber(int errnoValue)
+// Which way the data was going when the system refused.
+enum class TTransfer { Reading, Writing };
+
+// The input/output failure that an errno stands for. A missing file is 2 and
+// a refused access 5, as on Windows; a device error is 100 "Disk read error"
+// or 101 "Disk write error" by its direction. Every other errno keeps its own
+// number and reads "I/O error %d": the message table's texts belong to the
+// Windows numbers, and Linux uses 3, 4, 100, 101 and 106 for unrelated errors.
+inline EInOutError PosixInOutError(int errnoValue, TTransfer transfer)
 {
     switch (errnoValue) {
     case ENOENT:
     case ENOTDIR:
-        return 2;
+        return EInOutError(2);
     case EACCES:
     case EPERM:
-        return 5;
+        return EInOutError(5);
+    case EIO:
+        return transfer == TTransfer::Reading ? EInOutError(100, "Disk read error")
+                                              : EInOutError(101, "Disk write error");
     default:
-        return errnoValue;
+        return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
     }
 }
 

@@ -41,7 +41,7 @@ public:
     {
         if (fd_ < 0)
             return true;
-        // The lock goes with the descriptor.
+        // The locks go with the descriptor.
         const bool stored = ::close(fd_) == 0;
         fd_ = -1;
         return stored;
@@ -76,9 +76,19 @@ std::unique_ptr<TWritableFile> CreateFileForWriting(const std::string &path)
         ThrowCreateFailure(path, errno);
     auto file = std::make_unique<TPosixWritableFile>(fd);
 
-    // POSIX has no share modes; an exclusive advisory lock keeps every other
-    // save (and any program that asks for the lock) out while it is open.
+    // POSIX has no share modes; exclusive advisory locks keep every other
+    // save, and any program that asks for either kind of lock, out while it
+    // is open. On Linux flock and fcntl locks do not see each other, so both
+    // are taken; the open-file-description kind is the fcntl lock that
+    // conflicts with other programs' record locks without being lost when
+    // this process closes some other descriptor of the file.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        ThrowCreateFailure(path, errno);
+    struct flock wholeFile {};
+    wholeFile.l_type = F_WRLCK;
+    wholeFile.l_whence = SEEK_SET;
+    // A file system without record locks is still written: flock holds it.
+    if (::fcntl(fd, F_OFD_SETLK, &wholeFile) != 0 && (errno == EAGAIN || errno == EACCES))
         ThrowCreateFailure(path, errno);
 
     // Devices such as /dev/full cannot be truncated, and need not be.

@@ -66,6 +66,57 @@ std::optional<std::string> InChild(const std::function<std::string()> &body)
         return std::nullopt;
     return result;
 }
+
+// Another program holding a POSIX record lock on the whole of a file, until
+// it goes out of scope. A process of its own: a record lock of this one would
+// vanish as soon as the save closed its own descriptor of the file.
+class TRecordLockHolder {
+public:
+    explicit TRecordLockHolder(const std::filesystem::path &file)
+    {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(file.c_str(), O_RDWR);
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            const char held = fd >= 0 && ::fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char ignored;
+            while (::read(release[0], &ignored, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char held = 'n';
+        locked_ = ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~TRecordLockHolder()
+    {
+        if (release_ >= 0)
+            ::close(release_);
+        if (child_ > 0)
+            ::waitpid(child_, nullptr, 0);
+    }
+    TRecordLockHolder(const TRecordLockHolder &) = delete;
+    TRecordLockHolder &operator=(const TRecordLockHolder &) = delete;
+
+    bool Locked() const { return locked_; }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
 #endif
 
 TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
@@ -91,6 +142,11 @@ TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
     const std::string folder = dir.Path().string();
     std::filesystem::create_directory(dir.Path() / "kimenet.txt");
     std::filesystem::create_directory(dir.Path() / "al");
+    // A program that locks with fcntl holds this one. It starts first, so
+    // that it does not inherit the flock below.
+    const auto recordLocked = dir.Write("rekord.txt", "masik program\r\n");
+    std::optional<TRecordLockHolder> recordHolder(std::in_place, recordLocked);
+    ASSERT_TRUE(recordHolder->Locked());
     const auto held = dir.Write("foglalt.txt", "regi tartalom\r\n");
     // Another save holds this one.
     const int holder = ::open(held.c_str(), O_RDWR);
@@ -109,14 +165,21 @@ TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
          "Cannot create file \"" + folder + "/nincs/kimenet.txt\". No such file or directory"},
         {held.string(),
          "Cannot create file \"" + held.string() + "\". Resource temporarily unavailable"},
+        {recordLocked.string(),
+         "Cannot create file \"" + recordLocked.string() + "\". Resource temporarily unavailable"},
     };
     for (const auto &[path, message] : table) {
         EXPECT_EQ(SaveFailure(path), message) << path;
         EXPECT_EQ(ErrorBoxText(SaveFailure(path)), message + ".");
     }
     EXPECT_EQ(ReadBytes(held), "regi tartalom\r\n");
+    EXPECT_EQ(ReadBytes(recordLocked), "masik program\r\n");
+    // Both are free again once released.
     ::close(holder);
-    EXPECT_EQ(SaveFailure(held.string()), "");   // free again once released
+    EXPECT_EQ(SaveFailure(held.string()), "");
+    recordHolder.reset();
+    EXPECT_EQ(SaveFailure(recordLocked.string()), "");
+    EXPECT_EQ(ReadBytes(recordLocked), "alma\r\npalma\r\n");
 }
 
 TEST(SaveFailureTest, ReadOnlyFileIsRefusedToAnUnprivilegedUser)

@@ -1,12 +1,16 @@
 #include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
+#include "os/posix/PosixErrorNumber.h"
 #include "search/Dictionaries.h"
 #include "search/WordListReader.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +18,69 @@
 using namespace zengero;
 using testing_support::OpenErrorCode;
 using testing_support::TTempDirectory;
+using os::TTransfer;
 
 namespace {
+
+TEST(FileAccessTest, ErrnoGivesItsNumberAndMessage)
+{
+    const struct {
+        int errnoValue;
+        TTransfer transfer;
+        int number;
+        const char *message;
+    } table[] = {
+        {ENOENT, TTransfer::Reading, 2, "File not found"},
+        {ENOTDIR, TTransfer::Reading, 2, "File not found"},
+        {EACCES, TTransfer::Reading, 5, "File access denied"},
+        {EPERM, TTransfer::Reading, 5, "File access denied"},
+        {EIO, TTransfer::Reading, 100, "Disk read error"},
+        {EIO, TTransfer::Writing, 101, "Disk write error"},
+        // Linux numbers that the message table knows with a Windows meaning.
+        {ESRCH, TTransfer::Reading, 3, "I/O error 3"},
+        {EINTR, TTransfer::Reading, 4, "I/O error 4"},
+        {ENETDOWN, TTransfer::Reading, 100, "I/O error 100"},
+        {ENETUNREACH, TTransfer::Writing, 101, "I/O error 101"},
+        {EISCONN, TTransfer::Reading, 106, "I/O error 106"},
+        {EISDIR, TTransfer::Reading, 21, "I/O error 21"},
+        {EMFILE, TTransfer::Reading, 24, "I/O error 24"},
+    };
+    for (const auto &row : table) {
+        const EInOutError error = os::PosixInOutError(row.errnoValue, row.transfer);
+        EXPECT_EQ(error.ErrorCode(), row.number) << row.errnoValue;
+        EXPECT_EQ(error.Message(), row.message) << row.errnoValue;
+    }
+}
+
+TEST(FileAccessTest, NoErrnoBorrowsAWindowsMeaning)
+{
+    const std::set<std::string_view> windowsTexts = {"File not found",  "Invalid filename", "Too many open files",
+                                                     "File access denied", "Read beyond end of file", "Disk full",
+                                                     "Invalid numeric input"};
+    const std::set<int> sameMeaning = {ENOENT, ENOTDIR, EACCES, EPERM};
+    for (int errnoValue = 1; errnoValue < 200; ++errnoValue) {
+        if (sameMeaning.count(errnoValue))
+            continue;
+        for (const TTransfer transfer : {TTransfer::Reading, TTransfer::Writing})
+            EXPECT_FALSE(windowsTexts.count(os::PosixInOutError(errnoValue, transfer).Message())) << errnoValue;
+    }
+}
+
+// Reading the first page of the process's own memory fails with EIO.
+TEST(FileAccessTest, DeviceErrorWhileReadingIsADiskReadError)
+{
+    TTempDirectory dir;
+    const auto list = dir.Path() / "magyar.dat";
+    std::filesystem::create_symlink("/proc/self/mem", list);
+    try {
+        TWordListReader reader = OpenWordList(list.string());
+        reader.ReadWord();
+        FAIL() << "the read did not fail";
+    } catch (const EInOutError &error) {
+        EXPECT_EQ(error.ErrorCode(), 100);
+        EXPECT_EQ(error.Message(), "Disk read error");
+    }
+}
 
 TEST(FileAccessTest, UnreadableFileIsAccessDenied)
 {

@@ -11,15 +11,25 @@
 #include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
+
+#include <functional>
 
 #include <memory>
 #include <new>
@@ -47,7 +57,11 @@ private slots:
     void emptiedSpinEditReadsItsMinimum();
     void onlyAFocusedButtonStartsASearch();
     void menuHasTwoCommandsWithAccessKeys();
+    void f10EntersAndLeavesTheMenu();
     void aboutShowsTheCredit();
+    void aboutBoxOpensInTheCentreOfTheScreen();
+    void boxButtonsShowNoIcon();
+    void boxesAreWideEnoughForTheirTitle();
     void errorBoxText_data();
     void errorBoxText();
     void failureLeavingAnEventReachesTheErrorBox();
@@ -55,6 +69,12 @@ private slots:
     void gaugeClampsAndPaintsOnlyOnChange();
     void pictureIsStretchedAndLetsTheFrameShowThrough();
     void smallWindowScrollsAndControlsStayPut();
+    void hitListRowsShowAccentsOnCapitals();
+    void pasteKeepsTheFirstLine_data();
+    void pasteKeepsTheFirstLine();
+    void queryHasNoLengthLimit();
+    void controlsHaveAccessibleNames();
+    void gaugeReportsItsValue();
 
 private:
     std::unique_ptr<TRecordingEditor> editor_;
@@ -268,6 +288,32 @@ void TFormTest::menuHasTwoCommandsWithAccessKeys()
     QVERIFY(items[0]->shortcut().isEmpty() && items[1]->shortcut().isEmpty());
 }
 
+void TFormTest::f10EntersAndLeavesTheMenu()
+{
+    TRecordedMessageBoxes boxes;
+    TForm1 &f = *form_;
+    f.Edit1->setFocus();
+    QTest::keyClick(f.Edit1, Qt::Key_F10);
+    QCOMPARE(f.MainMenu1->activeAction(), f.Kilps1);
+    // The current item is marked.
+    const QImage bar = f.MainMenu1->grab().toImage();
+    const QRect item = f.MainMenu1->actionGeometry(f.Kilps1);
+    const QColor highlight = f.MainMenu1->palette().color(QPalette::Highlight);
+    QCOMPARE(QColor(bar.pixel(item.center().x(), item.top() + 3)), highlight);
+    // F10 again leaves the menu, and the focus goes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QCOMPARE(f.MainMenu1->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), f.Edit1);
+
+    QTest::keyClick(f.Edit1, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(f.MainMenu1->activeAction(), f.Nvjegy1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(boxes.shown.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes.shown.front().Text).left(9), QStringLiteral("Készítő: "));
+    QCOMPARE(QApplication::focusWidget(), f.Edit1);
+}
+
 void TFormTest::aboutShowsTheCredit()
 {
     TRecordedMessageBoxes boxes;
@@ -280,6 +326,102 @@ void TFormTest::aboutShowsTheCredit()
     QCOMPARE(QString::fromStdString(about.Text),
              QStringLiteral("Készítő: Zengerő fejlesztői - maintainers@users.noreply.c-seed-1b9b53c0.example "));
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+}
+
+namespace {
+
+// Runs `inspect` on the modal box that `open` shows, then closes the box.
+void WithModalBox(const std::function<void()> &open, const std::function<void(QWidget &)> &inspect)
+{
+    bool inspected = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (!inspected) {
+            inspect(*modal);
+            inspected = true;
+        }
+        modal->close();
+    });
+    poll.start(20);
+    open();
+    QVERIFY(inspected);
+}
+
+// A style that puts icons on dialog buttons, as some desktops' do.
+class TButtonIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void TFormTest::aboutBoxOpensInTheCentreOfTheScreen()
+{
+    form_->move(0, 0);
+    QTRY_COMPARE(form_->pos(), QPoint(0, 0));
+    const QRect screen = form_->screen()->geometry();
+    WithModalBox([&] { form_->Nvjegy1->trigger(); },
+                 [&](QWidget &box) {
+                     QCOMPARE(box.windowTitle(), QStringLiteral("Zengerő 1.0"));
+                     const QPoint offset = box.frameGeometry().center() - screen.center();
+                     QVERIFY2(offset.manhattanLength() <= 2,
+                              qPrintable(QStringLiteral("box at %1,%2 on a screen of %3 x %4")
+                                             .arg(box.x()).arg(box.y()).arg(screen.width()).arg(screen.height())));
+                 });
+}
+
+void TFormTest::boxButtonsShowNoIcon()
+{
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new TButtonIconStyle(QStyleFactory::create(styleName)));
+    // The style does put icons on a plain box's buttons.
+    QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
+    const bool styleAddsIcons = !plain.buttons().front()->icon().isNull();
+
+    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"),
+                                     AboutBoxSpec()};
+    int iconButtons = 0;
+    for (const TMessageBoxSpec &spec : specs) {
+        const auto box = MakeMessageBox(spec);
+        for (QAbstractButton *button : box->buttons())
+            iconButtons += !button->icon().isNull();
+    }
+    QApplication::setStyle(QStyleFactory::create(styleName));
+    QVERIFY(styleAddsIcons);
+    QCOMPARE(iconButtons, 0);
+}
+
+// A window manager draws the title in its own font between its buttons; the
+// box is wide enough for the title and four square buttons in the desktop's
+// title font and in the box's own, bold as title bars are.
+void TFormTest::boxesAreWideEnoughForTheirTitle()
+{
+    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"), ErrorBoxSpec(""), ErrorBoxSpec("x"),
+                                     AboutBoxSpec()};
+    for (const TMessageBoxSpec &spec : specs) {
+        const auto box = MakeMessageBox(spec);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), box->font()}) {
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            const int needed = metrics.horizontalAdvance(QStringLiteral("Zengerő 1.0")) + 4 * metrics.height();
+            QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("\"%1\": %2 < %3 in %4")
+                                                             .arg(QString::fromStdString(spec.Text)).arg(box->width()).arg(needed)
+                                                             .arg(font.toString())));
+        }
+        box->close();
+    }
 }
 
 void TFormTest::errorBoxText_data()
@@ -427,6 +569,140 @@ void TFormTest::smallWindowScrollsAndControlsStayPut()
     QTRY_VERIFY(!f.ScrollBox()->verticalScrollBar()->isVisible());
     QVERIFY(!f.ScrollBox()->horizontalScrollBar()->isVisible());
     QCOMPARE(f.ListBox1->geometry(), listPlace);
+}
+
+namespace {
+
+// The image rows within `area` that hold ink: pixels much darker than white.
+int InkRows(const QImage &image, QRect area)
+{
+    int rows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 160) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+} // namespace
+
+// The hit list draws "ŐŰma" whole: its row holds as many rows of ink as the
+// text drawn with room to spare.
+void TFormTest::hitListRowsShowAccentsOnCapitals()
+{
+    TListBox *list = form_->ListBox1;
+    list->Append("\xD5\xDBma");   // ŐŰma in Windows-1250
+    QCoreApplication::processEvents();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QCOMPARE(row.height(), 13);
+
+    QImage free(100, 40, QImage::Format_RGB32);
+    free.fill(Qt::white);
+    {
+        QPainter painter(&free);
+        painter.setFont(list->font());
+        painter.setPen(Qt::black);
+        painter.drawText(10, 25, QStringLiteral("ŐŰma"));
+    }
+    const int whole = InkRows(free, free.rect());
+    QVERIFY(whole > QFontMetrics(list->font()).ascent());
+    const QImage shown = list->viewport()->grab().toImage();
+    QCOMPARE(InkRows(shown, row), whole);
+}
+
+void TFormTest::pasteKeepsTheFirstLine_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("CR LF") << "" << 0 << "alma\r\nkörte\r\n" << "alma";
+    QTest::newRow("LF") << "" << 0 << "alma\nkörte" << "alma";
+    QTest::newRow("lone CR") << "" << 0 << "alma\rkörte" << "alma";
+    QTest::newRow("break first") << "" << 0 << "\nalma" << "";
+    QTest::newRow("into the middle") << "xy" << 1 << "al\nma" << "xaly";
+    QTest::newRow("no break") << "xy" << 2 << "alma" << "xyalma";
+}
+
+void TFormTest::pasteKeepsTheFirstLine()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QLineEdit *edit = form_->Edit1;
+    edit->setText(before);
+    edit->setFocus();
+    edit->setCursorPosition(cursor);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), after);
+}
+
+void TFormTest::queryHasNoLengthLimit()
+{
+    QLineEdit *edit = form_->Edit1;
+    const QString query = QStringLiteral("szerelem ").repeated(11111) + QStringLiteral("alma");
+    edit->setFocus();
+    QApplication::clipboard()->setText(query);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), query.size());
+    QVERIFY(edit->text().endsWith(QStringLiteral("alma")));
+}
+
+void TFormTest::controlsHaveAccessibleNames()
+{
+    TForm1 &f = *form_;
+    const struct {
+        QWidget *control;
+        const char *name;
+    } table[] = {
+        {f.Edit1, "A keresett szó, vagy kifejezés"},
+        {f.SpinEdit1, "Szóvégi egyezés (betű)"},
+        {f.SpinEdit4, "Százalékos egyezés"},
+        {f.SpinEdit2, "Minimum szóhossz"},
+        {f.SpinEdit3, "Maximum szóhossz"},
+        {f.ListBox1, "Találatok"},
+        {f.RadioButton1, "Magyar (33 600 szó)"},
+        {f.RadioButton2, "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"},
+        {f.RadioButton3, "Angol (192 700 szó)"},
+        {f.Button1, "Keresd!"},
+        {f.Button2, "A találati lista mentése"},
+    };
+    const auto nameOf = [](QWidget *w) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    for (const auto &row : table)
+        QCOMPARE(nameOf(row.control), QString::fromUtf8(row.name));
+    // Every control that takes the focus has a name; none binds an access key.
+    for (QWidget *w : f.findChildren<QWidget *>())
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            && !w->inherits("QScrollBar") && w->isVisibleTo(&f))
+            QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
+    for (QLabel *label : f.findChildren<QLabel *>())
+        QCOMPARE(label->buddy(), nullptr);
+
+    // The list keeps its name when the frame's caption shows a count.
+    f.GroupBox2->setTitle(QStringLiteral("Találatok: 4 db"));
+    QCOMPARE(nameOf(f.ListBox1), QStringLiteral("Találatok"));
+}
+
+void TFormTest::gaugeReportsItsValue()
+{
+    TGauge *gauge = form_->Gauge1;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(gauge);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    gauge->SetProgress(37);
+    QCOMPARE(value->currentValue().toInt(), 37);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("37%"));
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TFormTest)

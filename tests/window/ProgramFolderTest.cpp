@@ -6,6 +6,7 @@
 #include "tests/support/PaintCounter.h"
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
+#include "search/WordMatching.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -15,6 +16,7 @@
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDirectory.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,7 @@ private slots:
     void saveOntoADirectoryFails();
     void missingWordListEmptiesTheListAndKeepsTheCaption();
     void clickOnKeresdClampsTheBoxBeingEdited();
+    void longQuerySearchesWhole();
     void gaugePaintsOncePerPercent();
     void altKEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -171,6 +174,43 @@ void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
     QCOMPARE(boxes.shown.size(), std::size_t{0});
     QCOMPARE(form.SpinEdit4->text(), QStringLiteral("90"));
     QCOMPARE(form.ListBox1->Items(), (std::vector<std::string>{"abcdefghij", "xbcdefghij"}));
+}
+
+// A pasted query of 100,003 characters is searched whole: its rhymes are
+// those of "alma", as the engine finds them, not those of a cut "szerele".
+void TProgramFolderTest::longQuerySearchesWhole()
+{
+    const std::vector<std::string> words = {"alma", "birsalma", "p\xE1lma", "szalma", "tele", "szerele", "mele",
+                                            "ablak"};
+    std::string list;
+    for (const std::string &word : words)
+        list += word + "\r\n";
+    RUN_IN_FOLDER_OR_SKIP("longQuerySearchesWhole", {{"magyarag.dat", list}});
+    TRecordedMessageBoxes boxes;
+    TRecordingEditor editor;
+    TForm1 form(editor);
+    QVERIFY(ShowAndActivate(form));
+
+    std::string query;
+    for (int i = 0; i < 11111; ++i)
+        query += "szerelem ";
+    query += "alma";
+    form.Edit1->setFocus();
+    QApplication::clipboard()->setText(QString::fromStdString(query));
+    QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+    form.SpinEdit4->setFocus();
+    form.SpinEdit4->selectAll();
+    QTest::keyClicks(form.SpinEdit4, QStringLiteral("0"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    const TSearchSettings settings{3, 0, 3, 50};
+    std::vector<std::string> expected;
+    for (const std::string &word : words)
+        if (WordMatches(word, query, settings))
+            expected.push_back(word);
+    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    QCOMPARE(expected, (std::vector<std::string>{"alma", "birsalma", "p\xE1lma", "szalma"}));
+    QCOMPARE(form.ListBox1->Items(), expected);
 }
 
 void TProgramFolderTest::saveBeforeAnySearch()

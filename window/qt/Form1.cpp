@@ -18,13 +18,19 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStyleOption>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +79,60 @@ QPushButton *MakeButton(const TControlDescription &control, QWidget *parent)
     return button;
 }
 
+// Some styles (Fusion) mark a menu-bar item only while it is pressed; in the
+// keyboard mode that F10 or Alt enters, the menu bar has the focus, and its
+// current item is drawn as pressed so that the user sees where they are.
+class TKeyboardMenuBarStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem current = *item;
+            current.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &current, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// A single-line box keeps pasted text up to its first line break. The box
+// never holds a break, so a break lies in what was just inserted, which ends
+// at the cursor: the rest of the insertion goes, the text after it stays.
+class TSingleLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const auto lineBreak = std::find_if(input.cbegin(), input.cend(), [](QChar c) {
+            return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        });
+        if (lineBreak == input.cend())
+            return Acceptable;
+        const int cut = static_cast<int>(lineBreak - input.cbegin());
+        if (pos > cut)
+            input.remove(cut, pos - cut);
+        else
+            input.truncate(cut);
+        pos = cut;
+        return Acceptable;
+    }
+};
+
+QLineEdit *MakeEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    // No length limit: Qt's default would cut a query at 32767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new TSingleLineValidator(edit));
+    return edit;
+}
+
 QFrame *MakePanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
@@ -87,6 +147,9 @@ TForm1::TForm1(TEditorLauncher &editor, QWidget *parent) : QMainWindow(parent), 
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(kWindowCaption));
+    // The caption names the window; a taskbar that shows the icon name shows
+    // the application title there.
+    setWindowIconText(Text(kApplicationTitle));
 
     scrollBox_ = new QScrollArea(this);
     scrollBox_->setFrameShape(QFrame::NoFrame);
@@ -114,6 +177,10 @@ void TForm1::CreateControls(QWidget *client)
         QWidget *parent = control.Parent.empty() ? client : client->findChild<QWidget *>(Text(control.Parent));
         QWidget *widget = CreateControl(control, parent);
         widget->setObjectName(Text(control.Name));
+        // A screen reader names a control after the label beside it; no label
+        // is bound to it, so no access key comes with the name.
+        if (!control.AccessibleName.empty())
+            widget->setAccessibleName(Text(control.AccessibleName));
         if (control.Kind != TControlKind::Label && control.Kind != TControlKind::RadioButton)
             widget->setGeometry(Geometry(control.Bounds));
     }
@@ -153,7 +220,7 @@ QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *pare
     case TControlKind::SpinEdit: return new TSpinEdit(control.Spin, parent);
     case TControlKind::Picture: return new TPicture(QStringLiteral(":/assets/books.bmp"), parent);
     case TControlKind::Panel: return MakePanel(parent);
-    case TControlKind::Edit: return new QLineEdit(parent);
+    case TControlKind::Edit: return MakeEdit(parent);
     case TControlKind::Button: return MakeButton(control, parent);
     case TControlKind::ListBox: return new TListBox(parent);
     case TControlKind::Gauge: return new TGauge(parent);
@@ -178,6 +245,21 @@ void TForm1::CreateMenu()
         MainMenu1->addAction(Text(MarkedCaption(item)))->setObjectName(Text(item.Name));
     Kilps1 = MainMenu1->findChild<QAction *>(QStringLiteral("Kilps1"));
     Nvjegy1 = MainMenu1->findChild<QAction *>(QStringLiteral("Nvjegy1"));
+
+    auto *menuStyle = new TKeyboardMenuBarStyle(QApplication::style()->name());
+    menuStyle->setParent(MainMenu1);
+    MainMenu1->setStyle(menuStyle);
+
+    // F10 enters and leaves the menu bar as on Windows. Qt reaches the menu
+    // bar's keyboard mode only through a lone Alt, so F10 plays one.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
 }
 
 void TForm1::SetTabOrder()

@@ -1,19 +1,67 @@
 #include "window/qt/Gauge.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
-
 
 namespace zengero {
 
+namespace {
+
+// What a screen reader learns of the gauge: a progress bar and its value.
+class TAccessibleGauge final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TAccessibleGauge(TGauge *gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(Gauge()->PercentDone()) + QLatin1Char('%');
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return Gauge()->Progress(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return TGauge::MaxValue; }
+    QVariant minimumValue() const override { return TGauge::MinValue; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const TGauge *Gauge() const { return static_cast<const TGauge *>(widget()); }
+};
+
+QAccessibleInterface *AccessibleGauge(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zengero::TGauge"))
+        return new TAccessibleGauge(static_cast<TGauge *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TGauge::TGauge(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(AccessibleGauge), true);
+    (void)accessible;
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TGauge::SetProgress(int progress)
 {
-    if (value_.SetProgress(progress))
+    if (value_.SetProgress(progress)) {
         repaint();
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, value_.Progress());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TGauge::paintEvent(QPaintEvent *)

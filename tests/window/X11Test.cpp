@@ -1,0 +1,119 @@
+// The window on a real X server without a window manager, at the high-dpi
+// factor that QT_SCALE_FACTOR sets: where it lands in screen pixels, and the
+// names it gives a taskbar.
+
+#include "window/qt/Form1.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/Startup.h"
+#include "WindowTestSupport.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace zengero;
+using testing_support::TRecordingEditor;
+
+namespace {
+
+xcb_connection_t *Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// Where the window's client area lies on the screen, in screen pixels.
+QRect ScreenGeometry(const QWidget &window)
+{
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
+        xcb_translate_coordinates_reply(Connection(), xcb_translate_coordinates(Connection(), id, geometry->root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!origin)
+        return {};
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+QString Utf8Property(const QWidget &window, const char *name)
+{
+    const auto atom = [](const char *atomName) -> xcb_atom_t {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(Connection(), xcb_intern_atom(Connection(), 0, qstrlen(atomName), atomName), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(Connection(),
+                               xcb_get_property(Connection(), 0, static_cast<xcb_window_t>(window.winId()), atom(name),
+                                                atom("UTF8_STRING"), 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!reply)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+} // namespace
+
+class TX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void placedAtItsScreenPixelsAndScaled();
+    void taskbarGetsTheApplicationTitle();
+
+private:
+    double factor_ = 1;
+    std::unique_ptr<TRecordingEditor> editor_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TX11Test::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    factor_ = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+}
+
+void TX11Test::init()
+{
+    editor_ = std::make_unique<TRecordingEditor>();
+    form_ = std::make_unique<TForm1>(*editor_);
+    ShowMainWindow(*form_);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TX11Test::cleanup()
+{
+    form_.reset();
+}
+
+// The position is screen pixels, used unchanged; only the font and the sizes
+// follow the factor.
+void TX11Test::placedAtItsScreenPixelsAndScaled()
+{
+    QCOMPARE(form_->windowHandle()->devicePixelRatio(), factor_);
+    QTRY_COMPARE(ScreenGeometry(*form_).topLeft(), TForm1::kPosition);
+    QCOMPARE(ScreenGeometry(*form_->ListBox1).size(), QSize(321, 137) * factor_);
+}
+
+// A taskbar shows the caption, or the icon name where it shows that.
+void TX11Test::taskbarGetsTheApplicationTitle()
+{
+    QCOMPARE(Utf8Property(*form_, "_NET_WM_NAME"), QStringLiteral("Zengerő"));
+    QCOMPARE(Utf8Property(*form_, "_NET_WM_ICON_NAME"), QStringLiteral("Zengerő 1.0"));
+}
+
+ZENGERO_WINDOW_TEST_MAIN(TX11Test)
+#include "X11Test.moc"

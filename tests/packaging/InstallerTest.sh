@@ -33,7 +33,14 @@ installers=("$scratch"/package/zengero-*-win*-setup.exe)
 programs=$(unix_folder LOCALAPPDATA)/Programs
 folder="$programs/Zengerő"
 shortcut="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Zengerő.lnk"
-[ ! -e "$folder" ] || fail "$folder exists before the install"
+
+# What a failed or interrupted run may have left in the build's Wine prefix.
+remove_leftovers() {
+  rm -rf "$folder" "$programs/other.txt" "$shortcut"
+  wine reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+}
+remove_leftovers
+trap 'remove_leftovers; rm -rf "$scratch"' EXIT
 
 install_and_check() {
   wine "${installers[0]}" /S || fail "the installer failed"
@@ -80,5 +87,4 @@ install_and_check
 uninstall_and_wait
 expect_uninstalled
 [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(ls -A "$folder")"
-rm "$programs/other.txt"
 echo "PASS"

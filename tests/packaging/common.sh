@@ -12,7 +12,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # A search whose hits depend on finding the word lists in the program's own
 # folder; run from elsewhere, it succeeds only if that folder is found.
-query=(--dictionary magyarag "ház")
+# Plain ASCII, so Wine passes it on whatever the host's locales.
+query=(--dictionary angol apple)
 
 # Fails unless FOLDER holds exactly the named files (and nothing else).
 expect_folder() {

@@ -12,11 +12,6 @@ install(FILES ${zengero_data_files} DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT
 install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${zengero_data_files} linux/README.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
-set(zengero_programs)
-foreach(target ${zengero_program_targets})
-  list(APPEND zengero_programs $<TARGET_FILE_NAME:${target}>)
-endforeach()
-
 set(desktop_entry)
 if(zengero_window_file)
   set(desktop_entry ${CMAKE_INSTALL_DATADIR}/applications/${ZENGERO_APP_ID}.desktop)

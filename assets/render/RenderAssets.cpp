@@ -1,6 +1,6 @@
 // Draws the window's picture (books.bmp, 300 × 300, 24 bits per pixel) and
-// the application icon (mainicon.png and mainicon.ico, 32 × 32 with alpha):
-// a stack of three books, red on top, then green, then brown, in a warm
+// the application icon (mainicon.png and mainicon.ico, 32 × 32 with alpha,
+// and mainicon-256.png, 256 × 256, for the desktop's icon theme): a stack of three books, red on top, then green, then brown, in a warm
 // orange wash.
 //
 // Usage: zengero_render_assets OUTPUT_FOLDER
@@ -93,6 +93,15 @@ void DrawMotif(QPainter &painter, qreal side, bool ground)
         DrawBook(painter, book);
 }
 
+QImage Icon(int side)
+{
+    QImage icon(side, side, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    DrawMotif(painter, side, false);
+    return icon;
+}
+
 bool Save(const QImage &image, const QString &path, const char *format)
 {
     if (image.save(path, format))
@@ -117,15 +126,11 @@ int main(int argc, char **argv)
         QPainter painter(&picture);
         DrawMotif(painter, 300, true);
     }
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    {
-        QPainter painter(&icon);
-        DrawMotif(painter, 32, false);
-    }
+    const QImage icon = Icon(32);
 
     const bool saved = Save(picture.convertToFormat(QImage::Format_RGB888), folder + "/books.bmp", "BMP")
                        && Save(icon, folder + "/mainicon.png", "PNG")
-                       && Save(icon, folder + "/mainicon.ico", "ICO");
+                       && Save(icon, folder + "/mainicon.ico", "ICO")
+                       && Save(Icon(256), folder + "/mainicon-256.png", "PNG");
     return saved ? 0 : 1;
 }

@@ -1,0 +1,59 @@
+# Linux: a program folder under the prefix with launchers, a desktop entry,
+# icons and AppStream metainfo; the portable tarball holds the program
+# folder alone.
+set(ZENGERO_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/zengero CACHE STRING
+    "Program folder, relative to the prefix: the programs, the word lists and NOTICE")
+
+# Component `program`: the program folder. `desktop`: what puts it on the
+# user's PATH and into the menu. `portable`: the same folder at the root of
+# the tarball, installed only for the package.
+install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
+install(FILES ${zengero_data_files} DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
+install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES ${zengero_data_files} linux/README.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+
+set(desktop_entry)
+if(zengero_window_file)
+  set(desktop_entry ${CMAKE_INSTALL_DATADIR}/applications/${ZENGERO_APP_ID}.desktop)
+  # The launcher's path is known only at install time; the entry is filled
+  # in then.
+  set(ZENGERO_DESKTOP_EXEC "@ZENGERO_DESKTOP_EXEC@")
+  configure_file(linux/zengero.desktop.in ${ZENGERO_APP_ID}.desktop.in @ONLY)
+
+  set(ZENGERO_HOMEPAGE_URL "https://zengero.hu" CACHE STRING "The project's web page, for the AppStream metainfo")
+  set(ZENGERO_SCREENSHOT_URL "${ZENGERO_HOMEPAGE_URL}/screenshot.png" CACHE STRING
+      "Where docs/screenshot.png is published, for the AppStream metainfo")
+  configure_file(linux/zengero.metainfo.xml.in ${ZENGERO_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZENGERO_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
+
+  # The icon in the hicolor theme, drawn from the picture's motif.
+  foreach(size 32 256)
+    if(size EQUAL 32)
+      set(icon ${CMAKE_SOURCE_DIR}/assets/mainicon.png)
+    else()
+      set(icon ${CMAKE_SOURCE_DIR}/assets/mainicon-${size}.png)
+    endif()
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${ZENGERO_APP_ID}.png COMPONENT desktop)
+  endforeach()
+endif()
+
+install(CODE "
+  set(zengero_launcher_dir [[${CMAKE_INSTALL_BINDIR}]])
+  set(zengero_program_dir [[${ZENGERO_PROGRAM_DIR}]])
+  set(zengero_programs [[${zengero_programs}]])
+  set(zengero_desktop_template [[${CMAKE_CURRENT_BINARY_DIR}/${ZENGERO_APP_ID}.desktop.in]])
+  set(zengero_desktop_entry [[${desktop_entry}]])
+" COMPONENT desktop)
+install(SCRIPT linux/InstallLaunchers.cmake COMPONENT desktop)
+
+# The tarball: zengero-<version>-linux-<processor>/ with the program folder.
+set(CPACK_GENERATOR TGZ)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL portable)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" processor)
+set(CPACK_PACKAGE_FILE_NAME zengero-${PROJECT_VERSION}-linux-${processor})
+set(CPACK_ARCHIVE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})

@@ -1,0 +1,17 @@
+# Windows: the program folder is the install root, for the ZIP and for the
+# per-user NSIS installer alike.
+install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION . COMPONENT program)
+install(FILES ${zengero_data_files} windows/OLVASSEL.txt DESTINATION . COMPONENT program)
+
+set(CPACK_GENERATOR ZIP NSIS)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(CPACK_PACKAGE_FILE_NAME zengero-${PROJECT_VERSION}-win32)
+else()
+  set(CPACK_PACKAGE_FILE_NAME zengero-${PROJECT_VERSION}-win64)
+endif()
+# The installer's own script; see windows/NSIS.template.in.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/assets/mainicon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/assets/mainicon.ico)
+# The installer is named apart from the ZIP.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/PerGenerator.cmake)

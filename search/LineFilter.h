@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 namespace zengero {
 
 // What a line must have to be worth a closer look: a length inside a window
-// and a fixed ending. Both are tested where the line lies, from its end, so
-// a line that fails costs a few compares and leaves its other bytes alone.
+// and a fixed ending. Both are tested from the line's end, so a line that
+// fails costs a few instructions and leaves its other bytes alone.
 class TLineFilter {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    // How many bytes before a line's end MayPassInBuffer reads.
+    static constexpr std::size_t kBytesRead = 8;
 
     // Lines of minLength to maxLength bytes that end in `ending`. Keeps a
     // view of `ending`, which must outlive the filter.
@@ -26,6 +30,16 @@ public:
             minLength_ = kNoLimit;
             lengthSpan_ = 0;
         }
+        // The last bytes of the ending, right-aligned in a word of
+        // kBytesRead bytes, and a mask that keeps just them; both are read
+        // the same way as the line, so the byte order does not matter.
+        const std::size_t k = std::min(ending.size(), kBytesRead);
+        char bytes[kBytesRead] = {};
+        char mask[kBytesRead] = {};
+        std::memcpy(bytes + kBytesRead - k, ending.data() + ending.size() - k, k);
+        std::memset(mask + kBytesRead - k, 0xFF, k);
+        std::memcpy(&endingBytes_, bytes, kBytesRead);
+        std::memcpy(&endingMask_, mask, kBytesRead);
     }
 
     // A filter that lets no line through.
@@ -33,19 +47,27 @@ public:
 
     bool MayPass(std::string_view line) const
     {
-        // Below minLength_ the difference wraps round to a huge number.
-        if (line.size() - minLength_ > lengthSpan_)
-            return false;
-        if (ending_.empty())
-            return true;
-        // From the last byte backwards: most lines differ there already.
-        return line.back() == ending_.back() && std::equal(ending_.rbegin() + 1, ending_.rend(), line.rbegin() + 1);
+        return line.size() - minLength_ <= lengthSpan_ && line.ends_with(ending_);  // wraps round below minLength_
+    }
+
+    // MayPass for a line with kBytesRead readable bytes before its end,
+    // whether they belong to it or not. Both tests at once, with one branch:
+    // whether a line passes either is hard to predict, both rarely pass.
+    bool MayPassInBuffer(std::string_view line) const
+    {
+        std::uint64_t lastBytes;
+        std::memcpy(&lastBytes, line.data() + line.size() - kBytesRead, kBytesRead);
+        const bool inWindow = line.size() - minLength_ <= lengthSpan_;
+        const bool endFits = ((lastBytes ^ endingBytes_) & endingMask_) == 0;
+        return (inWindow & endFits) && (ending_.size() <= kBytesRead || line.ends_with(ending_));
     }
 
 private:
     std::size_t minLength_;  // never below the ending's length
     std::size_t lengthSpan_;
     std::string_view ending_;
+    std::uint64_t endingBytes_ = 0;
+    std::uint64_t endingMask_ = 0;
 };
 
 } // namespace zengero

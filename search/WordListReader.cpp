@@ -9,6 +9,8 @@ namespace zengero {
 
 namespace {
 
+static_assert(TLineEnds::kFrontPadding >= TLineFilter::kBytesRead, "the filter reads before a line at the buffer's start");
+
 // Appends [begin, end) to `word`, leaving out every CR.
 void AppendWithoutCR(std::string &word, const char *begin, const char *end)
 {
@@ -72,16 +74,14 @@ std::size_t TWordListReader::SkipLines(const TLineFilter &sharedFilter, std::siz
     // be the members.
     const TLineFilter filter = sharedFilter;
     TLineEndCursor lines = lines_;
-    std::size_t skipped = 0;
-    while (skipped < limit) {
-        std::size_t lineEnd;
-        if (!lines.NextLineEnd(lineEnd) || filter.MayPass(lines.LineBefore(lineEnd)))
-            break;
+    std::size_t left = limit;
+    std::size_t lineEnd;
+    while (left > 0 && lines.NextLineEnd(lineEnd) && !filter.MayPassInBuffer(lines.LineBefore(lineEnd))) {
         lines.PassLineEnd(lineEnd);
-        ++skipped;
+        --left;
     }
     lines_ = lines;
-    return skipped;
+    return limit - left;
 }
 
 // Any line: one that goes on in the next buffer or holds a lone CR.

@@ -15,10 +15,15 @@ struct TControlBytes {
 
 constexpr std::size_t kControlBlock = 64;
 
-// The 64 bytes at `block`, in one pass of the compiler's vector types.
+// The 64 bytes at `block`, in one pass: with the compiler's vector types
+// where the processor has vector registers, a machine word at a time where
+// it has none.
 TControlBytes FindControlBytes(const char *block);
 
-// The same, one byte at a time: what the vector pass must agree with.
+// The word-at-a-time pass, on every processor.
+TControlBytes FindControlBytesInWords(const char *block);
+
+// One byte at a time: what the faster passes must agree with.
 TControlBytes FindControlBytesOneByOne(const char *block);
 
 } // namespace zengero

@@ -34,7 +34,7 @@ public:
     // True when no data is left. Does not move the read position.
     bool AtEnd();
 
-    // Moves past at most `limit` lines that `filter` rejects, as as many
+    // Moves past at most `limit` lines that `filter` rejects, as that many
     // ReadWord calls would, and tells how many. Stops in front of a line the
     // filter may pass, a line with a lone CR and the end of what has been
     // read from the file: ReadWord and AtEnd go on from there. Never reads

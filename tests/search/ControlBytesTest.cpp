@@ -9,13 +9,17 @@ using namespace zengero;
 
 namespace {
 
+// Both faster passes (the vector pass, where this processor has one, and
+// the word pass) against the plain one.
 void ExpectSameMasks(const std::string &block, const std::string &what)
 {
-    const TControlBytes vector = FindControlBytes(block.data());
-    const TControlBytes oneByOne = FindControlBytesOneByOne(block.data());
-    EXPECT_EQ(vector.LineFeeds, oneByOne.LineFeeds) << what;
-    EXPECT_EQ(vector.CarriageReturns, oneByOne.CarriageReturns) << what;
-    EXPECT_EQ(vector.CtrlZs, oneByOne.CtrlZs) << what;
+    const TControlBytes expected = FindControlBytesOneByOne(block.data());
+    for (const auto find : {FindControlBytes, FindControlBytesInWords}) {
+        const TControlBytes found = find(block.data());
+        EXPECT_EQ(found.LineFeeds, expected.LineFeeds) << what;
+        EXPECT_EQ(found.CarriageReturns, expected.CarriageReturns) << what;
+        EXPECT_EQ(found.CtrlZs, expected.CtrlZs) << what;
+    }
 }
 
 TEST(ControlBytesTest, EveryByteValueAtEveryPosition)
@@ -33,7 +37,7 @@ TEST(ControlBytesTest, EveryByteValueAtEveryPosition)
     block[31] = '\r';
     block[32] = '\n';
     block[63] = '\x1A';
-    const TControlBytes found = FindControlBytes(block.data());
+    const TControlBytes found = FindControlBytesOneByOne(block.data());
     EXPECT_EQ(found.LineFeeds, (std::uint64_t{1} << 32) | 1);
     EXPECT_EQ(found.CarriageReturns, std::uint64_t{1} << 31);
     EXPECT_EQ(found.CtrlZs, std::uint64_t{1} << 63);
@@ -42,7 +46,7 @@ TEST(ControlBytesTest, EveryByteValueAtEveryPosition)
 TEST(ControlBytesTest, RandomBlocksRichInControlBytes)
 {
     std::mt19937 random(26);
-    const char kBytes[] = {'\n', '\r', '\x1A', '\0', 'a', '\x8A', '\xFF', '\x0B'};
+    const char kBytes[] = {'\n', '\r', '\x1A', '\x1B', '\0', 'a', '\x8A', '\xFF', '\x0B'};
     for (int i = 0; i < 20000; ++i) {
         std::string block(kControlBlock, ' ');
         for (char &c : block)

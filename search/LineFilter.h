@@ -36,8 +36,8 @@ public:
         const std::size_t k = std::min(ending.size(), kBytesRead);
         char bytes[kBytesRead] = {};
         char mask[kBytesRead] = {};
-        std::memcpy(bytes + kBytesRead - k, ending.data() + ending.size() - k, k);
-        std::memset(mask + kBytesRead - k, 0xFF, k);
+        std::copy(ending.end() - k, ending.end(), bytes + kBytesRead - k);
+        std::fill(mask + kBytesRead - k, mask + kBytesRead, '\xFF');
         std::memcpy(&endingBytes_, bytes, kBytesRead);
         std::memcpy(&endingMask_, mask, kBytesRead);
     }
@@ -45,9 +45,11 @@ public:
     // A filter that lets no line through.
     static TLineFilter Nothing() { return TLineFilter(1, 0, {}); }
 
+    // The test in plain terms, for any line. Below minLength_ the
+    // difference wraps round to a huge number.
     bool MayPass(std::string_view line) const
     {
-        return line.size() - minLength_ <= lengthSpan_ && line.ends_with(ending_);  // wraps round below minLength_
+        return line.size() - minLength_ <= lengthSpan_ && line.ends_with(ending_);
     }
 
     // MayPass for a line with kBytesRead readable bytes before its end,

@@ -2,6 +2,8 @@
 // Windows-1250, CR LF line ends, deterministic for a given size.
 //
 //   bench_make_word_list BYTES PATH            lines of words, about BYTES long
+//   bench_make_word_list --short BYTES PATH    the same with words of 1 to 5
+//                                              syllables, about 9 bytes a line
 //   bench_make_word_list --one-line BYTES PATH one line of BYTES letters
 
 #include "GeneratedWordList.h"
@@ -18,9 +20,8 @@ bool WriteAll(std::FILE *file, const std::string &bytes)
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
-bool WriteWords(std::FILE *file, unsigned long long size)
+bool WriteWords(std::FILE *file, unsigned long long size, zengero::bench::TWordGenerator generator)
 {
-    zengero::bench::TWordGenerator generator;
     std::string chunk;
     unsigned long long written = 0;
     while (written < size) {
@@ -48,9 +49,10 @@ bool WriteOneLine(std::FILE *file, unsigned long long size)
 
 int main(int argc, char *argv[])
 {
-    const bool oneLine = argc == 4 && std::string(argv[1]) == "--one-line";
-    if (argc != 3 && !oneLine) {
-        std::fputs("usage: bench_make_word_list [--one-line] BYTES PATH\n", stderr);
+    const std::string mode = argc == 4 ? argv[1] : "";
+    const bool oneLine = mode == "--one-line";
+    if ((argc != 3 && argc != 4) || (argc == 4 && mode != "--one-line" && mode != "--short")) {
+        std::fputs("usage: bench_make_word_list [--one-line | --short] BYTES PATH\n", stderr);
         return 2;
     }
     const unsigned long long size = std::strtoull(argv[argc - 2], nullptr, 10);
@@ -59,7 +61,9 @@ int main(int argc, char *argv[])
         std::perror(argv[argc - 1]);
         return 1;
     }
-    const bool written = oneLine ? WriteOneLine(file, size) : WriteWords(file, size);
+    using zengero::bench::TWordGenerator;
+    const bool written = oneLine ? WriteOneLine(file, size)
+                                 : WriteWords(file, size, mode == "--short" ? TWordGenerator(1250, 1, 5) : TWordGenerator());
     if (std::fclose(file) != 0 || !written) {
         std::perror(argv[argc - 1]);
         return 1;

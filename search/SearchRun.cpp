@@ -30,9 +30,18 @@ class TProgressTracker {
 public:
     TProgressTracker(TSearchWindow &window, std::int32_t nominal) : window_(window), nominal_(nominal) {}
 
-    void LineRead()
+    // How many lines may be read before the gauge may need a new value.
+    std::size_t LinesBeforeNextCheck() const
     {
-        if (++lines_ < nextCheck_)
+        return static_cast<std::size_t>(
+            std::min<std::int64_t>(nextCheck_ - lines_, std::numeric_limits<std::int32_t>::max()));
+    }
+
+    // At most LinesBeforeNextCheck() lines at a time.
+    void LinesRead(std::size_t count)
+    {
+        lines_ += static_cast<std::int64_t>(count);
+        if (lines_ < nextCheck_)
             return;
         const std::int64_t value = ProgressValue(lines_, nominal_);
         if (value != shown_) {
@@ -75,10 +84,17 @@ void RunSearch(TSearchWindow &window, const TWordListOpener &open)
 
     const std::string query = window.Query();
     const TWordMatcher matcher(query, window.Settings());
+    const TLineFilter filter = matcher.LineFilter();
     TProgressTracker progress(window, dictionary.NominalWordCount);
     do {
+        // Lines that cannot be hits are passed where they lie, a buffer at a
+        // time; the test for the end follows them as it follows any line.
+        if (const std::size_t skipped = reader.SkipLines(filter, progress.LinesBeforeNextCheck())) {
+            progress.LinesRead(skipped);
+            continue;
+        }
         const std::string_view word = reader.ReadWordView();
-        progress.LineRead();
+        progress.LinesRead(1);
         if (matcher.Matches(word))
             window.AppendHit(word);
     } while (!reader.AtEnd());

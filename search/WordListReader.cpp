@@ -2,38 +2,14 @@
 
 #include "os/FileAccess.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace zengero {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
-
-constexpr std::size_t kBlock = 64;
-
-// Bit i set for every byte below 14 among the 64 at `block`. LF, CR and the
-// other control codes are below 14, letters are not; a few bytes just above
-// a control code may be marked too, which the caller sorts out by looking
-// at the byte. Plain 64-bit arithmetic, so it works on every processor.
-std::uint64_t LowByteMask(const char *block)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    constexpr std::uint64_t kGatherHighBits = 0x0102040810204080u;
-    std::uint64_t mask = 0;
-    for (std::size_t i = 0; i < kBlock; i += 8) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, block + i, 8);
-        if constexpr (std::endian::native == std::endian::big)
-            bytes = __builtin_bswap64(bytes);
-        const std::uint64_t marks = (bytes - kOnes * 14) & ~bytes & kHighBits;
-        mask |= (((marks >> 7) * kGatherHighBits) >> 56) << i;
-    }
-    return mask;
-}
+static_assert(TLineEnds::kFrontPadding >= TLineFilter::kBytesRead, "the filter reads before a line at the buffer's start");
 
 // Appends [begin, end) to `word`, leaving out every CR.
 void AppendWithoutCR(std::string &word, const char *begin, const char *end)
@@ -49,36 +25,27 @@ void AppendWithoutCR(std::string &word, const char *begin, const char *end)
 } // namespace
 
 TWordListReader::TWordListReader(std::unique_ptr<TByteSource> source, std::size_t bufferSize)
-    : source_(std::move(source)), buffer_(bufferSize > 0 ? bufferSize : 1)
+    : source_(std::move(source)),
+      bufferSize_(std::max<std::size_t>(bufferSize, 1)),
+      lineEnds_(bufferSize_),
+      buffer_(TLineEnds::kFrontPadding + lineEnds_.PaddedSize())
 {
+}
+
+char *TWordListReader::Data()
+{
+    return buffer_.data() + TLineEnds::kFrontPadding;
 }
 
 bool TWordListReader::FillBuffer()
 {
     if (dataEnded_)
         return false;
-    const std::size_t n = source_->Read(buffer_.data(), buffer_.size());
-    position_ = 0;
-    filled_ = n;
-    blockEnd_ = 0;
-    lowBytes_ = 0;
-    if (n == 0) {
-        dataEnded_ = true;
-        return false;
-    }
-    // Nothing behind a Ctrl-Z is data, so the buffer is cut there once
-    // instead of every line looking for it.
-    if (const auto *ctrlZ = static_cast<const char *>(std::memchr(buffer_.data(), kCtrlZ, n))) {
-        EndDataAt(ctrlZ - buffer_.data());
-        return filled_ > 0;
-    }
-    return true;
-}
-
-void TWordListReader::EndDataAt(std::size_t position)
-{
-    filled_ = position;
-    dataEnded_ = true;
+    const std::size_t read = source_->Read(Data(), bufferSize_);
+    filled_ = lineEnds_.Find(Data(), read);
+    dataEnded_ = read == 0 || filled_ < read;
+    lines_ = lineEnds_.CursorAt(Data(), 0);
+    return filled_ > 0;
 }
 
 const std::string &TWordListReader::ReadWord()
@@ -91,71 +58,51 @@ const std::string &TWordListReader::ReadWord()
 
 std::string_view TWordListReader::ReadWordView()
 {
-    // Most lines lie whole in the buffer and end in LF or CR LF: they are
-    // found from the block masks, one bit per line, and handed out where
-    // they lie.
-    const char *buffer = buffer_.data();
-    for (;;) {
-        if (lowBytes_ == 0) {
-            if (!LoadNextBlock())
-                break;
-            continue;
-        }
-        const std::size_t at = blockEnd_ - kBlock + std::countr_zero(lowBytes_);
-        lowBytes_ &= lowBytes_ - 1;
-        const char c = buffer[at];
-        const bool crlf = c == '\r' && at + 1 < filled_ && buffer[at + 1] == '\n';
-        if (c == '\n' || crlf) {
-            const std::string_view word(buffer + position_, at - position_);
-            position_ = at + (crlf ? 2 : 1);
-            if (crlf)
-                lowBytes_ &= lowBytes_ - 1;  // the LF, when it is in this block
-            return word;
-        }
-        if (c == '\r')
-            break;  // a CR that must be left out of the word
-    }
-    const std::string_view word = ReadWordAcrossBuffers();
-    blockEnd_ = position_;
-    lowBytes_ = 0;
+    // Most lines lie whole in the buffer: handed out where they lie.
+    std::size_t lineEnd;
+    if (!lines_.NextLineEnd(lineEnd))
+        return ReadWordAcrossBuffers();
+    const std::string_view word = lines_.LineBefore(lineEnd);
+    lines_.PassLineEnd(lineEnd);
     return word;
 }
 
-bool TWordListReader::LoadNextBlock()
+std::size_t TWordListReader::SkipLines(const TLineFilter &sharedFilter, std::size_t limit)
 {
-    if (filled_ - blockEnd_ < kBlock)
-        return false;
-    lowBytes_ = LowByteMask(buffer_.data() + blockEnd_);
-    // A CR LF pair may straddle two blocks; its LF is already behind us.
-    if (position_ > blockEnd_)
-        lowBytes_ &= ~std::uint64_t{0} << (position_ - blockEnd_);
-    blockEnd_ += kBlock;
-    return true;
+    // Copies the compiler can keep in registers: the caller's filter might
+    // lie in this reader as far as it knows, and the bytes read here might
+    // be the members.
+    const TLineFilter filter = sharedFilter;
+    TLineEndCursor lines = lines_;
+    std::size_t left = limit;
+    std::size_t lineEnd;
+    while (left > 0 && lines.NextLineEnd(lineEnd) && !filter.MayPassInBuffer(lines.LineBefore(lineEnd))) {
+        lines.PassLineEnd(lineEnd);
+        --left;
+    }
+    lines_ = lines;
+    return limit - left;
 }
 
 // Any line: one that goes on in the next buffer or holds a lone CR.
 const std::string &TWordListReader::ReadWordAcrossBuffers()
 {
     word_.clear();
-    for (;;) {
-        if (position_ == filled_ && !FillBuffer())
-            return word_;
-        const char *begin = buffer_.data() + position_;
-        const char *limit = buffer_.data() + filled_;
+    while (lines_.Position() < filled_ || FillBuffer()) {
+        const char *begin = Data() + lines_.Position();
+        const char *limit = Data() + filled_;
         const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', limit - begin));
-        const char *end = lf ? lf : limit;
-        AppendWithoutCR(word_, begin, end);
-        position_ = end - buffer_.data();
-        if (lf) {
-            ++position_;
-            return word_;
-        }
+        AppendWithoutCR(word_, begin, lf ? lf : limit);
+        lines_ = lineEnds_.CursorAt(Data(), (lf ? lf + 1 : limit) - Data());
+        if (lf)
+            break;
     }
+    return word_;
 }
 
 bool TWordListReader::AtEnd()
 {
-    return position_ == filled_ && !FillBuffer();
+    return lines_.Position() == filled_ && !FillBuffer();
 }
 
 TWordListReader OpenDictionary(const TDictionaryInfo &dictionary)

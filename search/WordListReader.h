@@ -2,8 +2,9 @@
 
 #include "os/ByteSource.h"
 #include "search/Dictionaries.h"
+#include "search/LineEnds.h"
+#include "search/LineFilter.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,22 +34,25 @@ public:
     // True when no data is left. Does not move the read position.
     bool AtEnd();
 
+    // Moves past at most `limit` lines that `filter` rejects, as that many
+    // ReadWord calls would, and tells how many. Stops in front of a line the
+    // filter may pass, a line with a lone CR and the end of what has been
+    // read from the file: ReadWord and AtEnd go on from there. Never reads
+    // the file, so it cannot fail.
+    std::size_t SkipLines(const TLineFilter &filter, std::size_t limit);
+
 private:
     const std::string &ReadWordAcrossBuffers();
-    bool LoadNextBlock();
     bool FillBuffer();
-    void EndDataAt(std::size_t position);
+    char *Data();
 
     std::unique_ptr<TByteSource> source_;
-    std::vector<char> buffer_;
-    std::size_t position_ = 0;
+    std::size_t bufferSize_;
+    TLineEnds lineEnds_;
+    std::vector<char> buffer_;  // the front padding, then bufferSize_ rounded up to whole blocks
     std::size_t filled_ = 0;
-    // The buffer is scanned for line ends 64 bytes at a time: bit i of
-    // lowBytes_ marks a byte below 14 at blockEnd_ - 64 + i that lies at or
-    // after position_ and has not been dealt with yet.
-    std::size_t blockEnd_ = 0;
-    std::uint64_t lowBytes_ = 0;
     bool dataEnded_ = false;
+    TLineEndCursor lines_;  // holds the read position
     std::string word_;
 };
 

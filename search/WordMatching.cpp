@@ -79,4 +79,23 @@ bool TWordMatcher::Matches(std::string_view word) const
     return Percent(CountBytesIn(word, inQuery_), query_.size()) >= settings_.MatchPercent;
 }
 
+TLineFilter TWordMatcher::LineFilter() const
+{
+    if (query_.empty())
+        return TLineFilter::Nothing();
+    // The window on L, the length minus one, as a window on the length.
+    const std::int64_t minLength = std::max<std::int64_t>(0, std::int64_t{settings_.MinLength} + 1);
+    const std::int64_t maxLength = std::int64_t{settings_.MaxLength} + 1;
+    if (maxLength < minLength)
+        return TLineFilter::Nothing();
+    std::string_view ending;
+    if (settings_.SuffixLetters > 0) {
+        const auto needed = static_cast<std::size_t>(settings_.SuffixLetters);
+        if (needed > query_.size())
+            return TLineFilter::Nothing();
+        ending = query_.substr(query_.size() - needed);
+    }
+    return TLineFilter(static_cast<std::size_t>(minLength), static_cast<std::size_t>(maxLength), ending);
+}
+
 } // namespace zengero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/LineFilter.h"
 #include "search/SearchSettings.h"
 
 #include <array>
@@ -25,6 +26,9 @@ class TWordMatcher {
 public:
     TWordMatcher(std::string_view query, const TSearchSettings &settings);
     bool Matches(std::string_view word) const;
+    // The part of Matches that a line's length and last bytes decide: a
+    // line that the filter rejects is no hit. Keeps a view of the query.
+    TLineFilter LineFilter() const;
 
 private:
     std::string_view query_;

@@ -39,21 +39,77 @@ std::string Shown(const std::string &bytes)
     return testing::PrintToString(bytes.substr(0, 60));
 }
 
+// A filter of the kind a search passes lines with, over the letters of
+// the random lists.
+TLineFilter RandomFilter(std::mt19937 &random)
+{
+    static const std::string kEndings[] = {"", "a", "ma", "lma", "\xE1", " \t"};
+    const std::size_t minLength = random() % 6;
+    const std::size_t maxLength = random() % 4 ? minLength + random() % 20 : random() % 3;
+    return TLineFilter(minLength, maxLength, kEndings[random() % std::size(kEndings)]);
+}
+
+// Reads as a search does, passing lines with SkipLines where it can and
+// reading the others one way or the other. A passed line is taken from the
+// model, after checking that the filter rejects it; if the reader passed
+// more or fewer lines than it says, the words after them come out wrong.
+std::vector<std::string> ReadLikeASearch(TWordListReader &reader, const TLineFilter &filter,
+                                         const std::vector<std::string> &model, std::mt19937 &random)
+{
+    std::vector<std::string> words;
+    do {
+        if (const std::size_t skipped = reader.SkipLines(filter, 1 + random() % 8)) {
+            for (std::size_t i = 0; i < skipped; ++i) {
+                if (words.size() >= model.size() || filter.MayPass(model[words.size()])) {
+                    ADD_FAILURE() << "passed line " << words.size() << ", which the filter lets through";
+                    return words;
+                }
+                words.push_back(model[words.size()]);
+            }
+            continue;
+        }
+        if (random() % 2)
+            words.push_back(reader.ReadWord());
+        else
+            words.emplace_back(reader.ReadWordView());
+    } while (!reader.AtEnd());
+    return words;
+}
+
 TEST(RandomizedReadingTest, ReaderAgreesWithTheModel)
 {
     std::mt19937 random(20240601);
     for (int file = 0; file < kFiles; ++file) {
         const std::string content = RandomWordList(random);
+        const std::vector<std::string> model = ModelWords(content);
         TWordListReader reader = RandomReader(content, random);
-        std::vector<std::string> words;
-        do {
-            // Both ways of reading a word must give the same bytes.
-            if (random() % 2)
-                words.push_back(reader.ReadWord());
-            else
-                words.emplace_back(reader.ReadWordView());
-        } while (!reader.AtEnd());
-        ASSERT_EQ(words, ModelWords(content)) << "file " << file << " starting " << Shown(content);
+        ASSERT_EQ(ReadLikeASearch(reader, RandomFilter(random), model, random), model)
+            << "file " << file << " starting " << Shown(content);
+    }
+}
+
+TEST(RandomizedReadingTest, ControlBytesOnEveryVectorBoundaryAgreeWithTheModel)
+{
+    // Each byte that steers reading, alone and in pairs, at every offset of
+    // three 64-byte blocks (and so at both ends of every 16-byte vector),
+    // behind plain lines and in front of more. Buffers of one, one and a
+    // quarter, two and many blocks move the same bytes onto buffer ends too.
+    const std::string kMarks[] = {"\n", "\r\n", "\r", "\x1A", "\r\x1A", "\n\x1A", "\r\r\n", "\n\n", "\n\r\n"};
+    std::string lines;
+    while (lines.size() < 3 * 64)
+        lines += "palma\r\nnap\nalma\r\n";
+    const std::string after = "korte\r\nalma\nhalma\r\n" + lines;
+    std::mt19937 random(64);
+    for (std::size_t offset = 0; offset <= 3 * 64; ++offset) {
+        for (const std::string &mark : kMarks) {
+            const std::string content = lines.substr(0, offset) + mark + after;
+            const std::vector<std::string> model = ModelWords(content);
+            for (const std::size_t bufferSize : {64u, 80u, 128u, 65536u}) {
+                TWordListReader reader(std::make_unique<TMemorySource>(content), bufferSize);
+                ASSERT_EQ(ReadLikeASearch(reader, RandomFilter(random), model, random), model)
+                    << "offset " << offset << " mark " << Shown(mark) << " buffer " << bufferSize;
+            }
+        }
     }
 }
 

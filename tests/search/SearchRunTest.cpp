@@ -18,12 +18,15 @@ struct TFixtureOpener {
     std::string content;
     std::size_t failAfter = std::string::npos;
     std::string *opened = nullptr;
+    // Small by default, so that lines cross the buffer's ends.
+    std::size_t chunk = 3;
+    std::size_t bufferSize = 4;
 
     TWordListReader operator()(const TDictionaryInfo &dictionary) const
     {
         if (opened)
             *opened = dictionary.FileName;
-        return TWordListReader(std::make_unique<TMemorySource>(content, 3, failAfter), 4);
+        return TWordListReader(std::make_unique<TMemorySource>(content, chunk, failAfter), bufferSize);
     }
 };
 
@@ -74,20 +77,24 @@ TEST(SearchRunTest, ProgressValuesRoundHalvesToEven)
 TEST(SearchRunTest, GaugeFollowsEveryLine)
 {
     // magyar.dat counts 33600 lines as 100 percent. Every change of the
-    // rounded value reaches the gauge, in order, and the last line's value stays.
-    for (const std::size_t lines : {1u, 168u, 169u, 504u, 840u, 841u, 16800u, 33600u, 40000u}) {
-        TFakeSearchWindow window;
-        window.dictionary = 0;
-        window.gauge = 57;  // the previous search's last value
-        RunSearch(window, TFixtureOpener{Lines(lines, "x")});
-        const auto expectedLast = std::min<std::int64_t>(ProgressValue(lines, 33600), 100);
-        ASSERT_FALSE(window.gaugeShown.empty());
-        EXPECT_EQ(window.gaugeShown.front(), 0) << "the first line sets the gauge to 0";
-        EXPECT_EQ(window.gauge, expectedLast) << lines << " lines";
-        std::vector<std::int32_t> expected{0};
-        for (std::int32_t p = 1; p <= expectedLast; ++p)
-            expected.push_back(p);
-        EXPECT_EQ(window.gaugeShown, expected) << lines << " lines";
+    // rounded value reaches the gauge, in order, and the last line's value
+    // stays; also when a large buffer lets the search pass many lines at once.
+    for (const std::size_t bufferSize : {4u, 64u * 1024u}) {
+        for (const std::size_t lines : {1u, 168u, 169u, 504u, 840u, 841u, 16800u, 33600u, 40000u}) {
+            TFakeSearchWindow window;
+            window.dictionary = 0;
+            window.gauge = 57;  // the previous search's last value
+            RunSearch(window,
+                      TFixtureOpener{Lines(lines, "x"), std::string::npos, nullptr, 1 << 20, bufferSize});
+            const auto expectedLast = std::min<std::int64_t>(ProgressValue(lines, 33600), 100);
+            ASSERT_FALSE(window.gaugeShown.empty());
+            EXPECT_EQ(window.gaugeShown.front(), 0) << "the first line sets the gauge to 0";
+            EXPECT_EQ(window.gauge, expectedLast) << lines << " lines";
+            std::vector<std::int32_t> expected{0};
+            for (std::int32_t p = 1; p <= expectedLast; ++p)
+                expected.push_back(p);
+            EXPECT_EQ(window.gaugeShown, expected) << lines << " lines";
+        }
     }
 }
 

@@ -47,18 +47,63 @@ const TFileCase kFileCases[] = {
      {std::string(255, 'a'), std::string(256, 'b'), std::string(5000, 'c')}},
 };
 
+// The same file behind 70 bytes of plain lines and the start of a word:
+// the file's lines then lie in the reader's second 64-byte block, where
+// they are found from the block's masks.
+TFileCase BehindCleanLines(const TFileCase &c)
+{
+    TFileCase behind{"", {}};
+    while (behind.content.size() < 70) {
+        behind.content += "alma\r\npalma\n";
+        behind.words.insert(behind.words.end(), {"alma", "palma"});
+    }
+    behind.content += "elo" + c.content;
+    behind.words.push_back("elo" + c.words.front());
+    behind.words.insert(behind.words.end(), c.words.begin() + 1, c.words.end());
+    return behind;
+}
+
 TEST(WordListReaderTest, WordsOfEveryFileShape)
 {
     // Every chunking and buffer size must give the same words: lines, CR LF
     // pairs and Ctrl-Z may fall on any boundary.
-    for (const TFileCase &c : kFileCases) {
-        for (const std::size_t chunk : {1u, 2u, 3u, 7u, 1000000u}) {
-            for (const std::size_t bufferSize : {1u, 2u, 5u, 64u * 1024u}) {
-                EXPECT_EQ(WordsOf(c.content, chunk, bufferSize), c.words)
-                    << "content \"" << c.content.substr(0, 40) << "\" chunk " << chunk
-                    << " buffer " << bufferSize;
+    for (const TFileCase &row : kFileCases) {
+        for (const TFileCase &c : {row, BehindCleanLines(row)}) {
+            for (const std::size_t chunk : {1u, 2u, 3u, 7u, 1000000u}) {
+                for (const std::size_t bufferSize : {1u, 2u, 5u, 64u * 1024u}) {
+                    EXPECT_EQ(WordsOf(c.content, chunk, bufferSize), c.words)
+                        << "content \"" << c.content.substr(0, 90) << "\" chunk " << chunk
+                        << " buffer " << bufferSize;
+                }
             }
         }
+    }
+}
+
+TEST(WordListReaderTest, SkipLinesPassesOnlyRejectedLinesOfTheBuffer)
+{
+    const std::string ending = "ma";
+    const TLineFilter filter(4, 6, ending);  // 4 to 6 bytes ending in "ma"
+    struct TSkipCase {
+        std::string content;
+        std::size_t limit;
+        std::size_t skipped;
+        std::string next;  // what ReadWord gives then
+    };
+    const TSkipCase cases[] = {
+        {"nap\r\nkorte\r\npalma\r\nx\r\n", 100, 2, "palma"},  // stops in front of a possible hit
+        {"ma\nhalmaz\nkalapma\nalma\n", 100, 3, "alma"},      // too short, wrong end, too long
+        {"nap\nnap\nnap\nnap\n", 2, 2, "nap"},                // the limit
+        {"nap\na\rb\nnap\n", 100, 1, "ab"},                   // a lone CR is left to ReadWord
+        {"nap\r\nkor", 100, 1, "kor"},                         // a line the buffer holds only in part
+        {"nap\nkorte\x1A" "alma\n", 100, 1, "korte"},         // the data end at the Ctrl-Z
+        {"", 100, 0, ""},
+    };
+    for (const TSkipCase &c : cases) {
+        TWordListReader reader(std::make_unique<TMemorySource>(c.content));
+        EXPECT_EQ(reader.AtEnd(), c.content.empty());  // fills the buffer
+        EXPECT_EQ(reader.SkipLines(filter, c.limit), c.skipped) << c.content;
+        EXPECT_EQ(reader.ReadWord(), c.next) << c.content;
     }
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"ZengeroContainer";
 constexpr wchar_t kRaisedProperty[] = L"ZengeroRaised";
+constexpr wchar_t kFrameProperty[] = L"ZengeroFrame";
 
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -26,8 +27,14 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         ::EndPaint(window, &paint);
         return 0;
     }
+    case WM_SETTEXT:
+        // A group box's caption is its frame's.
+        if (HWND frame = static_cast<HWND>(::GetPropW(window, kFrameProperty)))
+            ::SetWindowTextW(frame, reinterpret_cast<const wchar_t *>(lParam));
+        break;
     case WM_NCDESTROY:
         ::RemovePropW(window, kRaisedProperty);
+        ::RemovePropW(window, kFrameProperty);
         break;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
@@ -52,7 +59,7 @@ void RegisterContainerClass()
 HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const wchar_t *caption, HFONT font)
 {
     RegisterContainerClass();
-    HWND container = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"",
+    HWND container = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption,
                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.left, bounds.top,
                                        bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                                        ::GetModuleHandleW(nullptr), nullptr);
@@ -61,10 +68,11 @@ HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const
     if (look == TContainerLook::RaisedPanel) {
         ::SetPropW(container, kRaisedProperty, reinterpret_cast<HANDLE>(1));
     } else {
-        HWND frame = ::CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0,
+        HWND frame = ::CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
                                        bounds.right - bounds.left, bounds.bottom - bounds.top, container, nullptr,
                                        ::GetModuleHandleW(nullptr), nullptr);
         ::SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        ::SetPropW(container, kFrameProperty, frame);
     }
     return container;
 }

@@ -33,6 +33,9 @@ constexpr int kFirstControlId = 100;
 constexpr wchar_t kPictureResource[] = L"BOOKS";
 constexpr wchar_t kIconResource[] = L"MAINICON";
 
+// The arrow buttons at a numeric box's right edge.
+constexpr int kSpinButtonWidth = 16;
+
 // The line the arrow of a scroll bar moves by.
 constexpr int kScrollLine = 8;
 
@@ -166,6 +169,9 @@ void TForm1::CreateControls()
         HWND created = CreateControl(control, parent, kFirstControlId + static_cast<int>(i));
         handles_[control.Name] = created;
         ::SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (control.Kind == TControlKind::SpinEdit)
+            ::SetWindowPos(SpinField(control.Name)->UpDown(), HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
@@ -202,7 +208,7 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
     }
     case TControlKind::SpinEdit: {
         std::unique_ptr<TSpinEdit> &field = SpinField(control.Name);
-        field = std::make_unique<TSpinEdit>(parent, bounds, control.Spin, id, font_);
+        field = std::make_unique<TSpinEdit>(parent, bounds, scale_(kSpinButtonWidth), control.Spin, id, font_);
         return field->Edit();
     }
     case TControlKind::Picture: {
@@ -280,6 +286,16 @@ void TForm1::Show()
 {
     ::ShowWindow(handle_, SW_SHOWNORMAL);
     ::UpdateWindow(handle_);
+    FocusFirst();
+}
+
+// The first control in Tab order that takes the focus: the checked radio
+// button.
+void TForm1::FocusFirst()
+{
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(handle_, focus))
+        ::SetFocus(nullptr);
     MoveFocus(false);
 }
 
@@ -368,21 +384,26 @@ bool TForm1::PreTranslateMessage(const MSG &message)
 
 void TForm1::UpdateScrollBars()
 {
-    RECT client;
-    ::GetClientRect(handle_, &client);
-    const struct {
-        int Bar;
-        int Extent;
-        int Page;
-    } bars[] = {{SB_HORZ, scale_(kClientWidth), client.right}, {SB_VERT, scale_(kClientHeight), client.bottom}};
-    for (const auto &bar : bars) {
-        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, bar.Extent - 1, static_cast<UINT>(std::max(bar.Page, 0)), 0, 0};
-        ::SetScrollInfo(handle_, bar.Bar, &info, TRUE);
-        const int position = bar.Bar == SB_HORZ ? scrollX_ : scrollY_;
-        const int last = std::max(0, bar.Extent - bar.Page);
-        if (position > last)
-            ScrollTo(bar.Bar, last);
+    // Showing or hiding one bar resizes the client area and so changes what
+    // the other needs; the nested WM_SIZE is left to this loop.
+    if (updatingScrollBars_)
+        return;
+    updatingScrollBars_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const int bar : {SB_HORZ, SB_VERT}) {
+            RECT client;
+            ::GetClientRect(handle_, &client);
+            const int extent = scale_(bar == SB_HORZ ? kClientWidth : kClientHeight);
+            const int page = std::max(0, bar == SB_HORZ ? static_cast<int>(client.right) : static_cast<int>(client.bottom));
+            SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, extent - 1, static_cast<UINT>(page), 0, 0};
+            ::SetScrollInfo(handle_, bar, &info, TRUE);
+            const int position = bar == SB_HORZ ? scrollX_ : scrollY_;
+            const int last = std::max(0, extent - page);
+            if (position > last)
+                ScrollTo(bar, last);
+        }
     }
+    updatingScrollBars_ = false;
 }
 
 void TForm1::ScrollTo(int bar, int position)
@@ -475,7 +496,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (lastFocus_ && ::IsWindow(lastFocus_)) {
             ::SetFocus(lastFocus_);
         } else {
-            MoveFocus(false);
+            FocusFirst();
         }
         return 0;
     case WM_CLOSE:

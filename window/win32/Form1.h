@@ -87,6 +87,7 @@ private:
     std::unique_ptr<TSpinEdit> &SpinField(std::string_view name);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     bool MoveFocus(bool backwards);
+    void FocusFirst();
     bool MoveAmongRadioButtons(HWND from, int step);
     std::vector<HWND> RadioButtons() const;
     void UpdateScrollBars();
@@ -99,6 +100,7 @@ private:
     HWND lastFocus_ = nullptr;
     int scrollX_ = 0;
     int scrollY_ = 0;
+    bool updatingScrollBars_ = false;
     std::map<std::string_view, HWND, std::less<>> handles_;
 };
 

@@ -71,6 +71,10 @@ LRESULT CALLBACK TPicture::Proc(HWND window, UINT message, WPARAM wParam, LPARAM
         ::EndPaint(window, &paint);
         return 0;
     }
+    case WM_PRINTCLIENT:
+        if (picture)
+            picture->Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     }

@@ -16,22 +16,25 @@ constexpr wchar_t kOwnerProperty[] = L"ZengeroSpinEdit";
 
 } // namespace
 
-TSpinEdit::TSpinEdit(HWND parent, const RECT &bounds, const TSpinRange &range, int id, HFONT font)
+TSpinEdit::TSpinEdit(HWND parent, const RECT &bounds, int buttonWidth, const TSpinRange &range, int id, HFONT font)
     : range_(range)
 {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    const int editWidth = width - buttonWidth;
     edit_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Wide(SpinText(range.Value)).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, bounds.left, bounds.top,
-                              bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL,
+                              bounds.left, bounds.top, editWidth, height, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     ::SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     MakeSingleLineEdit(edit_);
     ::SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 
-    // Aligned right, the up-down control takes its width from the edit box,
-    // so the pair keeps the box's bounds. It sets no number of its own.
-    upDown_ = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 0, 0, 0, 0, parent,
-                                nullptr, instance, nullptr);
+    // The pair fills the box's bounds. The up-down control sets no number
+    // of its own.
+    upDown_ = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.left + editWidth,
+                                bounds.top, buttonWidth, height, parent, nullptr, instance, nullptr);
     ::SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
     ::SendMessageW(upDown_, UDM_SETRANGE32, 0, 100);
     ::SendMessageW(upDown_, UDM_SETPOS32, 0, 50);

@@ -15,7 +15,8 @@ namespace zengero {
 // up-down control's own integer handling.
 class TSpinEdit {
 public:
-    TSpinEdit(HWND parent, const RECT &bounds, const TSpinRange &range, int id, HFONT font);
+    // The arrow buttons take buttonWidth of the box's width.
+    TSpinEdit(HWND parent, const RECT &bounds, int buttonWidth, const TSpinRange &range, int id, HFONT font);
     TSpinEdit(const TSpinEdit &) = delete;
     TSpinEdit &operator=(const TSpinEdit &) = delete;
 

@@ -40,7 +40,10 @@ void TGauge::SetProgress(int progress)
     ::RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void TGauge::Paint(HDC target) const
+// Drawn straight onto the window: a bitmap in between would double the cost
+// of the hundred paints of every search, and the system shows a paint only
+// once it is complete.
+void TGauge::Paint(HDC dc) const
 {
     RECT frame;
     ::GetClientRect(handle_, &frame);
@@ -49,12 +52,7 @@ void TGauge::Paint(HDC target) const
     if (width <= 0 || height <= 0)
         return;
 
-    // Drawn off screen first, so the bar does not flicker as it grows.
-    HDC dc = ::CreateCompatibleDC(target);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(target, width, height);
-    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
-
-    ::FillRect(dc, &frame, ::GetSysColorBrush(COLOR_WINDOWFRAME));
+    ::FrameRect(dc, &frame, ::GetSysColorBrush(COLOR_WINDOWFRAME));
     RECT inside{1, 1, width - 1, height - 1};
     RECT bar = inside;
     bar.right = inside.left + value_.FilledWidth(inside.right - inside.left);
@@ -86,10 +84,6 @@ void TGauge::Paint(HDC target) const
     }
     ::SelectObject(dc, oldFont);
 
-    ::BitBlt(target, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    ::SelectObject(dc, oldBitmap);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
 }
 
 LRESULT CALLBACK TGauge::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

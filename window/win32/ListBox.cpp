@@ -28,19 +28,37 @@ TListBox::TListBox(HWND parent, const RECT &bounds, int id, int rowHeight, HFONT
     ::SendMessageW(handle_, LB_SETITEMHEIGHT, 0, rowHeight);
 }
 
+std::string_view TListBox::Item(int index) const
+{
+    const auto at = static_cast<std::size_t>(index);
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+}
+
+std::vector<std::string> TListBox::Items() const
+{
+    std::vector<std::string> items;
+    items.reserve(ends_.size());
+    for (int i = 0; i < Count(); ++i)
+        items.emplace_back(Item(i));
+    return items;
+}
+
 void TListBox::Clear()
 {
-    items_.clear();
+    bytes_.clear();
+    ends_.clear();
     if (!updating_)
         ShowCount();
 }
 
-void TListBox::Append(std::string item)
+void TListBox::Append(std::string_view item)
 {
     // The control counts its rows in an int.
-    if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    if (ends_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         RefuseLine();
-    items_.push_back(std::move(item));
+    bytes_.append(item);
+    ends_.push_back(bytes_.size());
     if (!updating_)
         ShowCount();
 }
@@ -60,11 +78,12 @@ void TListBox::EndUpdate()
 
 void TListBox::ShowCount()
 {
-    const LRESULT result = ::SendMessageW(handle_, LB_SETCOUNT, items_.size(), 0);
+    const LRESULT result = ::SendMessageW(handle_, LB_SETCOUNT, ends_.size(), 0);
     if (result == LB_ERR || result == LB_ERRSPACE) {
         // What the control does not hold is not kept either.
         const LRESULT held = ::SendMessageW(handle_, LB_GETCOUNT, 0, 0);
-        items_.resize(held > 0 ? static_cast<std::size_t>(held) : 0);
+        ends_.resize(held > 0 ? static_cast<std::size_t>(held) : 0);
+        bytes_.resize(ends_.empty() ? 0 : ends_.back());
         RefuseLine();
     }
 }
@@ -73,8 +92,8 @@ void TListBox::DrawItem(const DRAWITEMSTRUCT &item) const
 {
     const bool selected = item.itemState & ODS_SELECTED;
     ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (item.itemID < items_.size()) {
-        const std::wstring text = WordToWide(items_[item.itemID]);
+    if (item.itemID < ends_.size()) {
+        const std::wstring text = WordToWide(Item(static_cast<int>(item.itemID)));
         HGDIOBJ oldFont = ::SelectObject(item.hDC, font_);
         ::SetBkMode(item.hDC, TRANSPARENT);
         ::SetTextColor(item.hDC, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zengero {
@@ -17,12 +19,14 @@ public:
     TListBox &operator=(const TListBox &) = delete;
 
     HWND Handle() const { return handle_; }
-    const std::vector<std::string> &Items() const { return items_; }
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(ends_.size()); }
+    std::string_view Item(int index) const;
+    // A copy of every item, first to last.
+    std::vector<std::string> Items() const;
 
     void Clear();
     // Fails with "Unable to insert a line" when the control takes no more.
-    void Append(std::string item);
+    void Append(std::string_view item);
 
     // Between the two the control is told nothing; afterwards it learns the
     // count at once.
@@ -36,7 +40,11 @@ private:
 
     HWND handle_;
     HFONT font_;
-    std::vector<std::string> items_;
+    // The items' bytes one after another, and where each one ends: a
+    // million hits are two allocations that grow, not a million, and a new
+    // search reuses the memory of the last.
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
     bool updating_ = false;
 };
 

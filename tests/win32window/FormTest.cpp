@@ -159,6 +159,15 @@ TEST_F(TFormTest, FramesLieBeneathWhatTheyFrame)
     EXPECT_TRUE(above(form->ListBox1->Handle(), form->GroupBox2));
 }
 
+// Assistive technologies take a box's name from the label just above it.
+TEST_F(TFormTest, NumericBoxesLieRightBelowTheirLabels)
+{
+    EXPECT_EQ(::GetWindow(form->SpinEdit1->Edit(), GW_HWNDPREV), form->Label3);
+    EXPECT_EQ(::GetWindow(form->SpinEdit4->Edit(), GW_HWNDPREV), form->Label6);
+    EXPECT_EQ(::GetWindow(form->SpinEdit2->Edit(), GW_HWNDPREV), form->Label4);
+    EXPECT_EQ(::GetWindow(form->SpinEdit3->Edit(), GW_HWNDPREV), form->Label5);
+}
+
 TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)
 {
     LOGFONTW font{};

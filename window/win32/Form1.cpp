@@ -138,6 +138,7 @@ TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
         throw std::runtime_error("Cannot create the main window");
     CreateControls();
     BindFields();
+    NameControlsByTheirLabels();
     UpdateScrollBars();
 }
 
@@ -256,6 +257,24 @@ void TForm1::BindFields()
     Label7 = at("Label7");
     if (!SpinEdit1 || !SpinEdit2 || !SpinEdit3 || !SpinEdit4 || !ListBox1 || !Gauge1 || !Image1)
         throw std::logic_error("the description lacks a control of the window");
+}
+
+// Assistive technologies name a box by the label just above it among its
+// siblings; each numeric box gets its label there. The labels lie on no
+// other control, so their stacking changes nothing on the screen.
+void TForm1::NameControlsByTheirLabels()
+{
+    for (const TControlDescription &control : FormControls()) {
+        if (control.AccessibleName.empty() || control.Kind != TControlKind::SpinEdit)
+            continue;
+        for (const TControlDescription *sibling : ChildrenOf(control.Parent)) {
+            if (sibling->Kind != TControlKind::Label || !sibling->Caption.starts_with(control.AccessibleName))
+                continue;
+            HWND box = handles_.at(control.Name);
+            ::SetWindowPos(handles_.at(sibling->Name), ::GetWindow(box, GW_HWNDPREV), 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
 }
 
 std::unique_ptr<TSpinEdit> &TForm1::SpinField(std::string_view name)

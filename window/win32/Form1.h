@@ -84,6 +84,7 @@ private:
     HWND CreateControl(const TControlDescription &control, HWND parent, int id);
     void CreateMenu();
     void BindFields();
+    void NameControlsByTheirLabels();
     std::unique_ptr<TSpinEdit> &SpinField(std::string_view name);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     bool MoveFocus(bool backwards);

@@ -296,11 +296,6 @@ HWND TForm1::ControlHandle(std::string_view name) const
     return found == handles_.end() ? nullptr : found->second;
 }
 
-HWND TForm1::FocusTarget(std::string_view name) const
-{
-    return ControlHandle(name);
-}
-
 void TForm1::Show()
 {
     ::ShowWindow(handle_, SW_SHOWNORMAL);
@@ -329,7 +324,7 @@ bool TForm1::MoveFocus(bool backwards)
 {
     std::vector<HWND> chain;
     for (const TControlDescription *control : TabChain()) {
-        HWND target = FocusTarget(control->Name);
+        HWND target = ControlHandle(control->Name);
         if (!target || !::IsWindowVisible(target) || !::IsWindowEnabled(target))
             continue;
         if (control->Kind == TControlKind::RadioButton

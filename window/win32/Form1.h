@@ -40,8 +40,8 @@ public:
     // true when the message needs no further dispatch.
     bool PreTranslateMessage(const MSG &message);
 
-    // The window that takes the focus for a control of the description.
-    HWND FocusTarget(std::string_view name) const;
+    // The window of a control of the description; for a numeric box its
+    // edit box, which takes the focus.
     HWND ControlHandle(std::string_view name) const;
 
     HMENU MainMenu1;

@@ -11,6 +11,8 @@
 #include "window/win32/ListBox.h"
 #include "window/win32/SpinEdit.h"
 
+#include <commctrl.h>
+
 #include <filesystem>
 
 using namespace zengero;
@@ -155,7 +157,29 @@ TEST_F(TSearchAndSaveTest, FolderNamedLikeTheHitListGivesTheCreationFailureBox)
     EXPECT_TRUE(std::filesystem::is_directory(HitListFile()));
 }
 
-// A failure in the middle of a run keeps the hits found so far.
+LRESULT CALLBACK RefuseRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == LB_SETCOUNT && wParam > 0)
+        return LB_ERRSPACE;
+    return ::DefSubclassProc(list, message, wParam, lParam);
+}
+
+// A list box that takes no more rows ends the run with its own message;
+// the caption shows no count.
+TEST_F(TSearchAndSaveTest, RefusedRowsGiveUnableToInsertALine)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    HWND list = form->ListBox1->Handle();
+    ASSERT_TRUE(::SetWindowSubclass(list, RefuseRows, 1, 0));
+    SearchFor(L"kal\u00e1cs");
+    ::RemoveWindowSubclass(list, RefuseRows, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].Text, "Unable to insert a line.");
+    EXPECT_EQ(boxes.shown[0].Icon, TMessageBoxIcon::Stop);
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok");
+    EXPECT_EQ(form->ListBox1->Count(), ::SendMessageW(list, LB_GETCOUNT, 0, 0));
+}
+
 TEST_F(TSearchAndSaveTest, SettingsReachTheSearchAsTheBoxesShowThem)
 {
     WriteProgramFile("magyarag.dat", "ab\r\nabc\r\nabcd\r\nabcde\r\n");

@@ -19,7 +19,7 @@ TFormSearchWindow::~TFormSearchWindow()
     try {
         form_.ListBox1->EndUpdate();
     } catch (...) {
-        // The run's own failure, if any, is the one reported.
+        // A run that failed shows its own failure, not this one.
     }
 }
 
@@ -69,6 +69,9 @@ void TFormSearchWindow::SetProgress(std::int32_t progress)
 
 void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
 {
+    // The list box learns its count first: a count it refuses ends the run
+    // before the caption shows it.
+    form_.ListBox1->EndUpdate();
     ::SetWindowTextW(form_.GroupBox2, Wide(caption).c_str());
 }
 

@@ -9,6 +9,8 @@
 #include "window/win32/ListBox.h"
 #include "window/win32/SpinEdit.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 using namespace zengero;
@@ -209,6 +211,36 @@ TEST_F(TKeyboardTest, AltNShowsTheAboutBox)
     EXPECT_EQ(boxes.shown[0].Text.rfind("Készítő: ", 0), 0u);
     EXPECT_EQ(boxes.shown[0].Icon, TMessageBoxIcon::None);
     EXPECT_EQ(quitCode, -1);
+}
+
+LRESULT CALLBACK CountMenuLoops(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR loops)
+{
+    if (message == WM_ENTERMENULOOP)
+        ++*reinterpret_cast<int *>(loops);
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+// F10 opens the menu bar as the system does; Escape leaves it and nothing
+// is chosen.
+TEST_F(TKeyboardTest, F10OpensTheMenu)
+{
+    int loops = 0;
+    ASSERT_TRUE(::SetWindowSubclass(form->Handle(), CountMenuLoops, 1, reinterpret_cast<DWORD_PTR>(&loops)));
+    ::SetFocus(form->Edit1);
+    INPUT keys[4]{};
+    const WORD sequence[] = {VK_F10, VK_F10, VK_ESCAPE, VK_ESCAPE};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i];
+        keys[i].ki.dwFlags = i % 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    ::SendInput(4, keys, sizeof(INPUT));
+    Settle();
+    PressKey(VK_ESCAPE);
+    ::RemoveWindowSubclass(form->Handle(), CountMenuLoops, 1);
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(quitCode, -1);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TKeyboardTest, AltKEndsTheProgram)

@@ -80,6 +80,21 @@ TEST_F(TFormTest, ApplicationWindowOwnsTheMainWindow)
     EXPECT_TRUE(::IsRectEmpty(&ownerBounds));
 }
 
+// Minimized, the program is its taskbar button; restored from there, the
+// main window comes back.
+TEST_F(TFormTest, MinimizesToTheApplicationsButton)
+{
+    ::SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(::IsIconic(application->Handle()));
+    EXPECT_FALSE(::IsWindowVisible(form->Handle()));
+    ::SendMessageW(application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(::IsIconic(application->Handle()));
+    EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+    EXPECT_FALSE(::IsIconic(form->Handle()));
+}
+
 TEST_F(TFormTest, IconIsTheThirtyTwoPixelMainIcon)
 {
     HICON icon = reinterpret_cast<HICON>(::GetClassLongPtrW(form->Handle(), GCLP_HICON));

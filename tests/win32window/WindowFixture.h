@@ -64,6 +64,7 @@ protected:
         ShellCalls().clear();
         application = std::make_unique<TApplication>();
         form = std::make_unique<TForm1>(application->Handle(), RecordShellExecute, 96);
+        application->SetMainWindow(form->Handle());
         ::ShowWindow(application->Handle(), SW_SHOWNOACTIVATE);
         form->Show();
         ::SetForegroundWindow(form->Handle());

@@ -42,7 +42,7 @@ TApplication::~TApplication()
 
 int TApplication::Run(TForm1 &form)
 {
-    mainWindow_ = form.Handle();
+    SetMainWindow(form.Handle());
     ::ShowWindow(handle_, SW_SHOWNOACTIVATE);
     form.Show();
     MSG message;
@@ -77,6 +77,14 @@ LRESULT CALLBACK TApplication::Proc(HWND window, UINT message, WPARAM wParam, LP
             && ::IsWindowEnabled(application->mainWindow_)) {
             ::SetActiveWindow(application->mainWindow_);
             return 0;
+        }
+        break;
+    case WM_SIZE:
+        // Restored from the taskbar: the main window comes back.
+        if (wParam == SIZE_RESTORED && application && application->mainWindow_
+            && !::IsWindowVisible(application->mainWindow_)) {
+            ::ShowWindow(application->mainWindow_, SW_SHOW);
+            ::SetActiveWindow(application->mainWindow_);
         }
         break;
     case WM_CLOSE:

@@ -412,6 +412,17 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Closing the window ends the program, as Kilépés does.
         ::PostQuitMessage(0);
         return 0;
+    case WM_SYSCOMMAND:
+        // The program minimizes to its taskbar button, which belongs to the
+        // application's window; the main window hides until it is restored.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = ::GetWindow(handle_, GW_OWNER)) {
+                ::ShowWindow(owner, SW_MINIMIZE);
+                ::ShowWindow(handle_, SW_HIDE);
+                return 0;
+            }
+        }
+        break;
     }
     return ::DefWindowProcW(handle_, message, wParam, lParam);
 }

@@ -5,13 +5,18 @@
 
 namespace zengero::os {
 
-void OpenInTextEditor(const std::string &path, TShellExecute shellExecute)
+void OpenInTextEditor(HWND owner, const std::string &path, TShellExecute shellExecute)
 {
     // A Windows path holds no double quote, so plain quoting keeps it whole.
     const std::string parameters = "\"" + path + "\"";
+    shellExecute(owner, "open", kTextEditorPath, parameters.c_str(), nullptr, SW_SHOWNORMAL);
+}
+
+void OpenInTextEditor(const std::string &path, TShellExecute shellExecute)
+{
     // The active window is the main window whose button asked for the file;
     // the shell parents any message of its own to it.
-    shellExecute(::GetActiveWindow(), "open", kTextEditorPath, parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    OpenInTextEditor(::GetActiveWindow(), path, shellExecute);
 }
 
 void OpenInTextEditor(const std::string &path)

@@ -14,7 +14,11 @@ inline constexpr char kTextEditorPath[] = "c:\\windows\\notepad.exe";
 using TShellExecute = HINSTANCE(WINAPI *)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
 
 // Asks the shell to start the editor on `path`, quoted so that a path with
-// blanks reaches it as one file name. The result is not looked at.
+// blanks reaches it as one file name, with `owner` as the owner window of
+// anything the shell shows. The result is not looked at.
+void OpenInTextEditor(HWND owner, const std::string &path, TShellExecute shellExecute);
+
+// The same owned by the active window.
 void OpenInTextEditor(const std::string &path, TShellExecute shellExecute);
 
 } // namespace zengero::os

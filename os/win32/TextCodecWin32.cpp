@@ -9,6 +9,10 @@ namespace zengero::os {
 
 namespace {
 
+// The word lists are Windows-1250 whatever the system's code page, so the
+// query and the hits convert with that code page named, not the ANSI one.
+constexpr UINT kWordListCodePage = 1250;
+
 std::wstring ToWide(std::string_view text, UINT codePage)
 {
     if (text.empty())
@@ -27,7 +31,7 @@ std::string FromWide(const std::wstring &wide, UINT codePage)
 {
     if (wide.empty())
         return {};
-    // No "best fit" look-alikes in the ANSI code page: a character it cannot
+    // No "best fit" look-alikes in the single-byte code page: a character it cannot
     // hold becomes '?'. UTF-8 takes neither flags nor a default character.
     const bool ansi = codePage != CP_UTF8;
     const DWORD flags = ansi ? WC_NO_BEST_FIT_CHARS : 0;
@@ -59,18 +63,18 @@ std::string UnicodeToAnsi(std::string_view utf8)
     // Malformed UTF-8 decodes to U+FFFD, which no ANSI code page holds.
     std::wstring wide = ToWide(utf8, CP_UTF8);
     ReplaceSurrogatePairs(wide);
-    return FromWide(wide, CP_ACP);
+    return FromWide(wide, kWordListCodePage);
 }
 
 std::string AnsiToUnicode(std::string_view ansi)
 {
-    return FromWide(ToWide(ansi, CP_ACP), CP_UTF8);
+    return FromWide(ToWide(ansi, kWordListCodePage), CP_UTF8);
 }
 
 std::string NativeToUnicode(std::string_view native)
 {
     // Paths and system messages of the A functions are in the ANSI code page.
-    return AnsiToUnicode(native);
+    return FromWide(ToWide(native, CP_ACP), CP_UTF8);
 }
 
 } // namespace zengero::os

@@ -1,0 +1,187 @@
+// Times "Keresd!" in the Win32 window under Wine, from the click until the
+// caption and the hit list are drawn, beside the engine's time for the same
+// search: angol.dat with the default settings, and a list of a million words
+// that all match. Prints the medians and the gauge's paints per search.
+//
+//   tools/wine-run build-windows build-windows/bench/win32window/bench_win32window.exe [RUNS]
+
+#include "../GeneratedWordList.h"
+#include "os/TextCodec.h"
+#include "search/Dictionaries.h"
+#include "search/SearchRun.h"
+#include "window/MessageBoxSpec.h"
+#include "window/win32/Application.h"
+#include "window/win32/Form1.h"
+#include "window/win32/FormSearchWindow.h"
+#include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
+#include "window/win32/MessageBoxes.h"
+#include "window/win32/WideText.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+using namespace zengero;
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double SecondsOf(const std::function<void()> &work)
+{
+    const auto start = TClock::now();
+    work();
+    return std::chrono::duration<double>(TClock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+HINSTANCE WINAPI NoEditor(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)
+{
+    return nullptr;
+}
+
+// A failure would otherwise wait on a box nobody closes.
+class TPrintedBoxes final : public TMessageBoxes {
+public:
+    void Show(const TMessageBoxSpec &box) override { std::printf("message box: %s\n", box.Text.c_str()); }
+};
+
+// The engine alone: the same run with a window that only counts its hits.
+class TCountingWindow final : public TSearchWindow {
+public:
+    TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
+    void ClearHits() override { hits_ = 0; }
+    void AppendHit(std::string_view) override { ++hits_; }
+    std::int64_t HitCount() const override { return hits_; }
+    std::string Query() const override { return query_; }
+    TSearchSettings Settings() const override { return {}; }
+    int CheckedDictionary() const override { return dictionary_; }
+    void SetProgress(std::int32_t) override {}
+    void SetHitCountCaption(const std::string &) override {}
+
+private:
+    std::string query_;
+    int dictionary_;
+    std::int64_t hits_ = 0;
+};
+
+void ProcessMessages(TForm1 &form)
+{
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        ProcessMessage(form, message);
+}
+
+struct TFigures {
+    double window = 0, engine = 0;
+    int paints = 0;
+    std::string caption;
+};
+
+// `search` runs one search in the form; `engine` the same one alone. The
+// window's time ends when the caption and the list have been drawn.
+TFigures Measure(TForm1 &form, int runs, const std::function<void()> &search, const std::function<void()> &engine)
+{
+    std::vector<double> window, engineTimes;
+    TFigures figures;
+    for (int i = 0; i < runs; ++i) {
+        int paints = 0;
+        window.push_back(SecondsOf([&] {
+            const int before = form.Gauge1->Paints();
+            search();
+            paints = form.Gauge1->Paints() - before;
+            // The messages that follow a search draw the caption and the list.
+            ProcessMessages(form);
+        }));
+        figures.paints = std::max(figures.paints, paints);
+        engineTimes.push_back(SecondsOf(engine));
+    }
+    figures.window = Median(window);
+    figures.engine = Median(engineTimes);
+    figures.caption = Utf8(WindowText(form.GroupBox2));
+    return figures;
+}
+
+void Print(const char *name, const TFigures &f)
+{
+    std::printf("%-34s %9.3f %9.3f %7.2f %7d   %s\n", name, f.window, f.engine, f.window / f.engine, f.paints,
+                f.caption.c_str());
+}
+
+std::filesystem::path WriteMatchingList(const std::filesystem::path &folder, std::size_t words)
+{
+    const auto path = folder / "million.dat";
+    std::ofstream out(path, std::ios::binary);
+    bench::TWordGenerator generator;
+    for (std::size_t i = 0; i < words; ++i)
+        out << os::UnicodeToAnsi(generator.Next()) << "alma\r\n";
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    TPrintedBoxes boxes;
+    SetMessageBoxes(&boxes);
+    TApplication application;
+    TForm1 form(application.Handle(), NoEditor);
+    ::ShowWindow(application.Handle(), SW_SHOWNOACTIVATE);
+    form.Show();
+    ProcessMessages(form);
+
+    std::printf("%-34s %9s %9s %7s %7s   %s\n", "search (median of runs)", "window s", "engine s", "ratio", "paints",
+                "caption");
+
+    const std::string query = "nation";
+    const int english = 2;
+    ::SendMessageW(form.RadioButton3, BM_CLICK, 0, 0);
+    ::SetWindowTextW(form.Edit1, Wide(query).c_str());
+    Print("angol.dat, \"nation\", defaults",
+          Measure(form, runs, [&] { ::SendMessageW(form.Button1, BM_CLICK, 0, 0); }, [&] {
+              TCountingWindow alone(query, english);
+              RunSearch(alone);
+          }));
+
+    const auto list = WriteMatchingList(std::filesystem::path(ProgramDirectory()), 1'000'000);
+    const auto openList = [&](const TDictionaryInfo &) { return OpenWordList(list.string()); };
+    ::SetWindowTextW(form.Edit1, L"alma");
+    Print("1,000,000 words that all match",
+          Measure(form, runs, [&] {
+              // What Button1Click does, with this list in place of angol.dat.
+              TFormSearchWindow window(form);
+              RunSearch(window, openList);
+          }, [&] {
+              TCountingWindow alone("alma", english);
+              RunSearch(alone, openList);
+          }));
+    std::filesystem::remove(list);
+
+    // The fixed part of the window's cost: a full sweep of the gauge.
+    std::vector<double> sweeps;
+    for (int i = 0; i < runs; ++i) {
+        sweeps.push_back(SecondsOf([&] {
+            for (int progress = 0; progress <= 100; ++progress)
+                form.Gauge1->SetProgress(progress);
+        }));
+        form.Gauge1->SetProgress(0);
+    }
+    std::printf("gauge from 0 to 100 on its own (101 paints): %.3f s\n", Median(sweeps));
+    std::printf("%d runs each; the window's time runs from the click until caption and list are drawn\n", runs);
+    SetMessageBoxes(nullptr);
+    return 0;
+}

@@ -1,0 +1,340 @@
+// The main window as it opens: controls, places, font, scaling, scrolling,
+// the picture, the gauge, the owner window and the menu.
+
+#include "WindowFixture.h"
+
+#include "window/ApplicationTexts.h"
+#include "window/FormDescription.h"
+#include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
+#include "window/win32/Picture.h"
+#include "window/win32/SpinEdit.h"
+
+using namespace zengero;
+using namespace zengero::testing_support;
+
+namespace {
+
+RECT RectInParent(HWND control)
+{
+    RECT bounds;
+    ::GetWindowRect(control, &bounds);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT *>(&bounds), 2);
+    return bounds;
+}
+
+// The union of a spin edit's two windows.
+RECT SpinEditRect(const TSpinEdit &spin)
+{
+    RECT edit = RectInParent(spin.Edit());
+    const RECT upDown = RectInParent(spin.UpDown());
+    ::UnionRect(&edit, &edit, &upDown);
+    return edit;
+}
+
+std::wstring MenuText(HMENU menu, int index)
+{
+    wchar_t text[64]{};
+    ::GetMenuStringW(menu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+    return text;
+}
+
+using TFormTest = TWindowTest;
+
+TEST_F(TFormTest, StartsWithTheDefaults)
+{
+    EXPECT_EQ(Text(form->Handle()), "Zengerő");
+    EXPECT_EQ(::SendMessageW(form->RadioButton2, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(::SendMessageW(form->RadioButton1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(::SendMessageW(form->RadioButton3, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(::GetFocus(), form->RadioButton2);
+    EXPECT_EQ(Text(form->Edit1), "");
+    // Top to bottom.
+    EXPECT_EQ(form->SpinEdit1->Text(), "3");
+    EXPECT_EQ(form->SpinEdit4->Text(), "10");
+    EXPECT_EQ(form->SpinEdit2->Text(), "3");
+    EXPECT_EQ(form->SpinEdit3->Text(), "50");
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(::SendMessageW(form->ListBox1->Handle(), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(form->Gauge1->Progress(), 0);
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok");
+    EXPECT_EQ(Text(form->Label1), "Válaszd ki milyen nyelven szeretnél rímeket keresni:");
+    EXPECT_EQ(Text(form->RadioButton2), "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)");
+    EXPECT_EQ(Text(form->Label3), "Szóvégi egyezés (betű):");
+    EXPECT_EQ(Text(form->Button1), "Keresd!");
+    EXPECT_EQ(Text(form->Button2), "A találati lista mentése");
+    EXPECT_EQ(Text(form->Label7), "");
+}
+
+// The taskbar shows the application's window, which owns the main window.
+TEST_F(TFormTest, ApplicationWindowOwnsTheMainWindow)
+{
+    HWND owner = ::GetWindow(form->Handle(), GW_OWNER);
+    ASSERT_EQ(owner, application->Handle());
+    EXPECT_EQ(Text(owner), "Zengerő 1.0");
+    EXPECT_TRUE(::IsWindowVisible(owner));
+    EXPECT_FALSE(::GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(::GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    RECT ownerBounds;
+    ::GetWindowRect(owner, &ownerBounds);
+    EXPECT_TRUE(::IsRectEmpty(&ownerBounds));
+}
+
+// Minimized, the program is its taskbar button; restored from there, the
+// main window comes back.
+TEST_F(TFormTest, MinimizesToTheApplicationsButton)
+{
+    ::SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(::IsIconic(application->Handle()));
+    EXPECT_FALSE(::IsWindowVisible(form->Handle()));
+    ::SendMessageW(application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(::IsIconic(application->Handle()));
+    EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+    EXPECT_FALSE(::IsIconic(form->Handle()));
+}
+
+TEST_F(TFormTest, IconIsTheThirtyTwoPixelMainIcon)
+{
+    HICON icon = reinterpret_cast<HICON>(::GetClassLongPtrW(form->Handle(), GCLP_HICON));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon, reinterpret_cast<HICON>(::GetClassLongPtrW(application->Handle(), GCLP_HICON)));
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info));
+    BITMAP colour{};
+    ::GetObjectW(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, 32);
+    EXPECT_EQ(colour.bmHeight, 32);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+}
+
+TEST_F(TFormTest, WindowOpensAtItsPlaceAndSize)
+{
+    RECT bounds;
+    ::GetWindowRect(form->Handle(), &bounds);
+    EXPECT_EQ(bounds.left, 501);
+    EXPECT_EQ(bounds.top, 103);
+    EXPECT_EQ(bounds.right - bounds.left, 369);
+    EXPECT_EQ(bounds.bottom - bounds.top, 609);
+    const LONG style = ::GetWindowLongW(form->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    // The layout fits: no scroll bar at the starting size.
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+}
+
+// Every control lies where the description puts it, relative to its parent;
+// labels take the width of their text.
+TEST_F(TFormTest, ControlsLieWhereTheLayoutPutsThem)
+{
+    for (const TControlDescription &control : FormControls()) {
+        SCOPED_TRACE(std::string(control.Name));
+        HWND parent = control.Parent.empty() ? form->Handle() : form->ControlHandle(control.Parent);
+        HWND handle = form->ControlHandle(control.Name);
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(::GetParent(handle), parent);
+        RECT actual = RectInParent(handle);
+        if (control.Kind == TControlKind::SpinEdit) {
+            const TSpinEdit *spins[] = {form->SpinEdit1.get(), form->SpinEdit2.get(), form->SpinEdit3.get(),
+                                        form->SpinEdit4.get()};
+            for (const TSpinEdit *spin : spins)
+                if (spin->Edit() == handle)
+                    actual = SpinEditRect(*spin);
+        }
+        const TBounds &expected = control.Bounds;
+        EXPECT_EQ(actual.left, expected.Left);
+        EXPECT_EQ(actual.top, expected.Top);
+        EXPECT_EQ(actual.bottom - actual.top, expected.Height);
+        if (control.Kind == TControlKind::Label && !control.Caption.empty())
+            EXPECT_GT(actual.right - actual.left, 0);
+        else if (control.Kind == TControlKind::RadioButton)
+            EXPECT_GE(actual.right - actual.left, expected.Width);
+        else
+            EXPECT_EQ(actual.right - actual.left, expected.Width);
+    }
+}
+
+// Among siblings a later control lies above an earlier one: the frames lie
+// beneath the controls drawn over them.
+TEST_F(TFormTest, FramesLieBeneathWhatTheyFrame)
+{
+    const auto above = [](HWND upper, HWND lower) {
+        for (HWND at = ::GetWindow(lower, GW_HWNDPREV); at; at = ::GetWindow(at, GW_HWNDPREV))
+            if (at == upper)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(above(form->RadioButton1, form->RadioGroup1));
+    EXPECT_TRUE(above(form->RadioButton3, form->RadioGroup1));
+    EXPECT_TRUE(above(form->Edit1, form->Panel1));
+    EXPECT_TRUE(above(form->ListBox1->Handle(), form->GroupBox2));
+}
+
+// Assistive technologies take a box's name from the label just above it.
+TEST_F(TFormTest, NumericBoxesLieRightBelowTheirLabels)
+{
+    EXPECT_EQ(::GetWindow(form->SpinEdit1->Edit(), GW_HWNDPREV), form->Label3);
+    EXPECT_EQ(::GetWindow(form->SpinEdit4->Edit(), GW_HWNDPREV), form->Label6);
+    EXPECT_EQ(::GetWindow(form->SpinEdit2->Edit(), GW_HWNDPREV), form->Label4);
+    EXPECT_EQ(::GetWindow(form->SpinEdit3->Edit(), GW_HWNDPREV), form->Label5);
+}
+
+TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)
+{
+    LOGFONTW font{};
+    ::GetObjectW(form->Font(), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+
+    for (const TControlDescription &control : FormControls()) {
+        if (control.Kind == TControlKind::Picture || control.Kind == TControlKind::Panel
+            || control.Kind == TControlKind::Gauge || control.Kind == TControlKind::GroupBox
+            || control.Kind == TControlKind::RadioGroup)
+            continue;
+        SCOPED_TRACE(std::string(control.Name));
+        HWND handle = form->ControlHandle(control.Name);
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(handle, WM_GETFONT, 0, 0)), form->Font());
+    }
+    // The frames' captions are drawn by the group boxes within them.
+    for (HWND frame : {form->RadioGroup1, form->GroupBox1, form->GroupBox2}) {
+        HWND caption = ::GetWindow(frame, GW_CHILD);
+        while (caption && (::GetWindowLongW(caption, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX)
+            caption = ::GetWindow(caption, GW_HWNDNEXT);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(WindowText(caption), WindowText(frame));
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(caption, WM_GETFONT, 0, 0)), form->Font());
+    }
+    // The text line the layout is made for.
+    HDC dc = ::GetDC(form->Handle());
+    HGDIOBJ old = ::SelectObject(dc, form->Font());
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(form->Handle(), dc);
+    EXPECT_EQ(metrics.tmHeight, kDesignLineHeight);
+}
+
+TEST_F(TFormTest, ListRowsAreOneTextLineHigh)
+{
+    EXPECT_EQ(::SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), kDesignLineHeight);
+    const LONG style = ::GetWindowLongW(form->ListBox1->Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & LBS_SORT);
+    EXPECT_FALSE(style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+}
+
+TEST_F(TFormTest, MenuHasTwoCommandsWithAccessKeys)
+{
+    HMENU menu = ::GetMenu(form->Handle());
+    ASSERT_EQ(menu, form->MainMenu1);
+    ASSERT_EQ(::GetMenuItemCount(menu), 2);
+    EXPECT_EQ(MenuText(menu, 0), L"&Kil\u00e9p\u00e9s");
+    EXPECT_EQ(MenuText(menu, 1), L"&N\u00e9vjegy");
+    EXPECT_EQ(::GetSubMenu(menu, 0), nullptr);
+    EXPECT_EQ(::GetSubMenu(menu, 1), nullptr);
+}
+
+// On a screen of 120 dots per inch the font and every place and size grow by
+// a quarter; the window's position stays in screen pixels.
+TEST(TScaledFormTest, EverythingScalesWithTheScreen)
+{
+    TApplication application;
+    TForm1 form(application.Handle(), RecordShellExecute, 120);
+    RECT bounds;
+    ::GetWindowRect(form.Handle(), &bounds);
+    EXPECT_EQ(bounds.left, 501);
+    EXPECT_EQ(bounds.top, 103);
+    EXPECT_EQ(bounds.right - bounds.left, 461);
+    EXPECT_EQ(bounds.bottom - bounds.top, 761);
+    LOGFONTW font{};
+    ::GetObjectW(form.Font(), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -14);
+    const RECT button = RectInParent(form.Button1);
+    EXPECT_EQ(button.left, 260);
+    EXPECT_EQ(button.top, 30);
+    EXPECT_EQ(button.right - button.left, 144);
+    EXPECT_EQ(button.bottom - button.top, 31);
+    EXPECT_EQ(::SendMessageW(form.ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 16);
+}
+
+// A smaller window shows scroll bars; a larger one leaves empty space; the
+// controls keep their places and sizes.
+TEST_F(TFormTest, SmallWindowScrollsAndControlsStayPut)
+{
+    const RECT before = RectInParent(form->Button2);
+    ::SetWindowPos(form->Handle(), nullptr, 0, 0, 200, 250, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    LONG style = ::GetWindowLongW(form->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_TRUE(style & WS_HSCROLL);
+    RECT now = RectInParent(form->Button2);
+    EXPECT_TRUE(::EqualRect(&before, &now));
+
+    // Scrolled to the end, the last control comes into view.
+    ::SendMessageW(form->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    Pump();
+    RECT client;
+    ::GetClientRect(form->Handle(), &client);
+    now = RectInParent(form->Button2);
+    EXPECT_LE(now.bottom, client.bottom);
+    EXPECT_EQ(now.bottom - now.top, before.bottom - before.top);
+
+    ::SetWindowPos(form->Handle(), nullptr, 0, 0, 800, 900, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    style = ::GetWindowLongW(form->Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+    now = RectInParent(form->Button2);
+    EXPECT_TRUE(::EqualRect(&before, &now));
+}
+
+// The picture fills its whole box, and its white shows the frame's face.
+TEST_F(TFormTest, PictureIsStretchedAndLetsTheFrameShowThrough)
+{
+    ASSERT_TRUE(form->Image1->HasBitmap());
+    HWND picture = form->Image1->Handle();
+    RECT box;
+    ::GetClientRect(picture, &box);
+    ASSERT_EQ(box.right, 121);
+    ASSERT_EQ(box.bottom, 137);
+    // Drawn into a bitmap filled with a colour of neither the picture nor
+    // the face, to see what the picture leaves out.
+    HDC screen = ::GetDC(picture);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, box.right, box.bottom);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const COLORREF marker = RGB(1, 2, 3);
+    HBRUSH brush = ::CreateSolidBrush(marker);
+    ::FillRect(dc, &box, brush);
+    ::DeleteObject(brush);
+    ::SendMessageW(picture, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const COLORREF corner = ::GetPixel(dc, 0, box.bottom - 1);
+    const COLORREF middle = ::GetPixel(dc, box.right / 2, box.bottom / 2);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(picture, screen);
+    EXPECT_EQ(corner, marker) << "white is left out";
+    EXPECT_NE(middle, marker) << "the books are drawn";
+    EXPECT_NE(middle, RGB(255, 255, 255));
+}
+
+TEST_F(TFormTest, GaugeClampsAndPaintsOnlyOnChange)
+{
+    TGauge &gauge = *form->Gauge1;
+    const int before = gauge.Paints();
+    gauge.SetProgress(150);
+    EXPECT_EQ(gauge.Progress(), 100);
+    EXPECT_EQ(gauge.Paints(), before + 1) << "painted at once, without the message loop";
+    gauge.SetProgress(100);
+    gauge.SetProgress(250);
+    EXPECT_EQ(gauge.Paints(), before + 1);
+    gauge.SetProgress(-5);
+    EXPECT_EQ(gauge.Progress(), 0);
+    EXPECT_EQ(gauge.Paints(), before + 2);
+}
+
+} // namespace

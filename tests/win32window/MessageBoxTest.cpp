@@ -1,0 +1,129 @@
+// The error box and the About box: through the seam for the failures, and
+// twice as real system boxes, closed by a helper thread.
+
+#include "WindowFixture.h"
+
+#include "window/win32/ErrorBox.h"
+
+#include <atomic>
+#include <new>
+#include <stdexcept>
+#include <thread>
+
+using namespace zengero;
+using namespace zengero::testing_support;
+
+namespace {
+
+using TMessageBoxTest = TWindowTest;
+
+TEST_F(TMessageBoxTest, FailureLeavingAHandlerReachesTheErrorBox)
+{
+    CallHandler([] { throw std::runtime_error("Disk full"); });
+    CallHandler([] { throw std::bad_alloc(); });
+    CallHandler([] { throw std::runtime_error("Invalid filename."); });
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].Text, "Disk full.");
+    EXPECT_EQ(boxes.shown[1].Text, "Out of memory.");
+    EXPECT_EQ(boxes.shown[2].Text, "Invalid filename.");
+    for (const TMessageBoxSpec &box : boxes.shown) {
+        EXPECT_EQ(box.Title, "Zengerő 1.0");
+        EXPECT_EQ(box.Icon, TMessageBoxIcon::Stop);
+    }
+}
+
+// What a helper thread saw of a real message box before it pressed OK.
+struct TSeenBox {
+    std::wstring Title;
+    std::wstring Text;
+    bool HasIcon = false;
+    bool MainWindowDisabled = false;
+    bool TitleFits = false;
+};
+
+BOOL CALLBACK FindStaticTexts(HWND child, LPARAM found)
+{
+    wchar_t className[32]{};
+    ::GetClassNameW(child, className, 32);
+    if (::lstrcmpiW(className, L"Static") != 0)
+        return TRUE;
+    auto &seen = *reinterpret_cast<TSeenBox *>(found);
+    if (::GetWindowLongW(child, GWL_STYLE) & SS_ICON) {
+        seen.HasIcon = seen.HasIcon || ::SendMessageW(child, STM_GETICON, 0, 0) != 0;
+    } else if (::GetWindowTextLengthW(child) > 0) {
+        seen.Text = WindowText(child);
+    }
+    return TRUE;
+}
+
+// Waits for the box, looks at it and closes it with OK.
+std::thread CloseBoxWhenShown(HWND mainWindow, TSeenBox &seen, std::atomic<bool> &closed)
+{
+    return std::thread([mainWindow, &seen, &closed] {
+        for (int i = 0; i < 500 && !closed; ++i) {
+            HWND box = ::FindWindowW(L"#32770", L"Zenger\u0151 1.0");
+            if (!box || !::IsWindowVisible(box)) {
+                ::Sleep(10);
+                continue;
+            }
+            seen.Title = WindowText(box);
+            ::EnumChildWindows(box, FindStaticTexts, reinterpret_cast<LPARAM>(&seen));
+            seen.MainWindowDisabled = !::IsWindowEnabled(mainWindow);
+            // The caption bar holds the whole title beside the close button.
+            TITLEBARINFO bar{};
+            bar.cbSize = sizeof bar;
+            ::GetTitleBarInfo(box, &bar);
+            NONCLIENTMETRICSW metrics{};
+            metrics.cbSize = sizeof metrics;
+            ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+            HFONT font = ::CreateFontIndirectW(&metrics.lfCaptionFont);
+            HDC dc = ::GetDC(box);
+            HGDIOBJ old = ::SelectObject(dc, font);
+            SIZE extent{};
+            ::GetTextExtentPoint32W(dc, seen.Title.c_str(), static_cast<int>(seen.Title.size()), &extent);
+            ::SelectObject(dc, old);
+            ::ReleaseDC(box, dc);
+            ::DeleteObject(font);
+            const int room = (bar.rcTitleBar.right - bar.rcTitleBar.left) - 2 * ::GetSystemMetrics(SM_CXSIZE)
+                             - ::GetSystemMetrics(SM_CXSMICON);
+            seen.TitleFits = extent.cx <= room;
+            ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+            closed = true;
+        }
+    });
+}
+
+TEST_F(TMessageBoxTest, RealBoxesAreModalTitledAndClosedWithOk)
+{
+    SetMessageBoxes(nullptr);
+    ::SetFocus(form->Edit1);
+
+    TSeenBox about;
+    std::atomic<bool> closed{false};
+    std::thread helper = CloseBoxWhenShown(form->Handle(), about, closed);
+    form->Nvjegy1Click(nullptr);
+    helper.join();
+    ASSERT_TRUE(closed) << "no About box appeared";
+    EXPECT_EQ(about.Title, L"Zenger\u0151 1.0");
+    EXPECT_EQ(about.Text.rfind(L"K\u00e9sz\u00edt\u0151: ", 0), 0u);
+    EXPECT_FALSE(about.HasIcon);
+    EXPECT_TRUE(about.MainWindowDisabled);
+    EXPECT_TRUE(about.TitleFits);
+    EXPECT_TRUE(::IsWindowEnabled(form->Handle()));
+    EXPECT_EQ(::GetFocus(), form->Edit1) << "the focus comes back";
+
+    TSeenBox error;
+    closed = false;
+    helper = CloseBoxWhenShown(form->Handle(), error, closed);
+    CallHandler([] { throw std::runtime_error("File not found"); });
+    helper.join();
+    ASSERT_TRUE(closed) << "no error box appeared";
+    EXPECT_EQ(error.Title, L"Zenger\u0151 1.0");
+    EXPECT_EQ(error.Text, L"File not found.");
+    EXPECT_TRUE(error.HasIcon);
+    EXPECT_TRUE(error.MainWindowDisabled);
+    EXPECT_TRUE(error.TitleFits);
+    SetMessageBoxes(&boxes);
+}
+
+} // namespace

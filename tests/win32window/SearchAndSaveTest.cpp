@@ -1,0 +1,197 @@
+// A search against fixture word lists next to the test program, the gauge's
+// paints, the saved file and the editor call, and the failures the user sees.
+
+#include "WindowFixture.h"
+
+#include "export/HitListFile.h"
+#include "os/win32/OpenInEditorWin32.h"
+#include "tests/export/ReadBytes.h"
+#include "window/win32/FormSearchWindow.h"
+#include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
+#include "window/win32/SpinEdit.h"
+
+#include <commctrl.h>
+
+#include <filesystem>
+
+using namespace zengero;
+using namespace zengero::testing_support;
+
+namespace {
+
+// "kalács" and its rhymes in Windows-1250, with a duplicate and two misses.
+const std::string kExtendedList = "kal\xE1" "cs\r\n"
+                                  "h\xE1z\r\n"
+                                  "pal\xE1" "cs\r\n"
+                                  "f\xF5kal\xE1" "cs\r\n"
+                                  "almafa\r\n"
+                                  "kal\xE1" "cs\r\n";
+const std::vector<std::string> kExpectedHits = {"kal\xE1" "cs", "pal\xE1" "cs", "f\xF5kal\xE1" "cs",
+                                                "kal\xE1" "cs"};
+
+class TSearchAndSaveTest : public TWindowTest {
+protected:
+    void SearchFor(const wchar_t *query)
+    {
+        ::SetWindowTextW(form->Edit1, query);
+        Click(form->Button1);
+    }
+    std::filesystem::path HitListFile() const { return std::filesystem::path(HitListPath()); }
+};
+
+TEST_F(TSearchAndSaveTest, SearchListsTheExactHitsAndCountsThem)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    SearchFor(L"kal\u00e1cs");
+    EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
+    EXPECT_EQ(::SendMessageW(form->ListBox1->Handle(), LB_GETCOUNT, 0, 0), 4);
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok: 4 db");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(::GetFocus(), form->Button1);
+
+    // A second search replaces the list rather than add to it.
+    SearchFor(L"kal\u00e1cs");
+    EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
+}
+
+// The query reaches the search in Windows-1250, ő and ű included.
+TEST_F(TSearchAndSaveTest, QueryIsTakenInTheWordListsCodePage)
+{
+    ::SetWindowTextW(form->Edit1, L"\u0151\u0171 \u00e1\u00e9 \u20ac\u4e2d");
+    TFormSearchWindow window(*form);
+    EXPECT_EQ(window.Query(), "\xF5\xFB \xE1\xE9 \x80?");
+}
+
+// The gauge paints once for every percentage it shows, at most 101 times.
+TEST_F(TSearchAndSaveTest, GaugePaintsOncePerPercent)
+{
+    std::string list;
+    for (int i = 0; i < kDictionaries[0].NominalWordCount; ++i)
+        list += "sor\r\n";
+    WriteProgramFile("magyar.dat", list);
+    Click(form->RadioButton1);
+
+    int before = form->Gauge1->Paints();
+    SearchFor(L"sor");
+    EXPECT_EQ(form->Gauge1->Progress(), 100);
+    EXPECT_EQ(form->Gauge1->Paints() - before, 100) << "1% to 100%; 0% was shown already";
+
+    before = form->Gauge1->Paints();
+    SearchFor(L"sor");
+    const int paints = form->Gauge1->Paints() - before;
+    EXPECT_EQ(paints, 101) << "back to 0%, then up to 100%";
+    std::printf("gauge paints per search: %d\n", paints);
+}
+
+TEST_F(TSearchAndSaveTest, SaveWritesTheHitsAndOpensTheEditorOwnedByTheWindow)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    RemoveAfterTest(HitListFile());
+    SearchFor(L"kal\u00e1cs");
+    Click(form->Button2);
+
+    std::string expected;
+    for (const std::string &hit : kExpectedHits)
+        expected += hit + "\r\n";
+    EXPECT_EQ(ReadBytes(HitListFile()), expected);
+    ASSERT_EQ(ShellCalls().size(), 1u);
+    const TShellCall &call = ShellCalls()[0];
+    EXPECT_EQ(call.Owner, form->Handle());
+    EXPECT_EQ(call.Operation, "open");
+    EXPECT_EQ(call.File, os::kTextEditorPath);
+    std::string quoted(1, '"');
+    quoted.append(HitListPath()).push_back('"');
+    EXPECT_EQ(call.Parameters, quoted);
+    EXPECT_FALSE(call.HasDirectory);
+    EXPECT_EQ(call.Show, SW_SHOWNORMAL);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TSearchAndSaveTest, SaveBeforeAnySearchWritesAnEmptyFile)
+{
+    RemoveAfterTest(HitListFile());
+    Click(form->Button2);
+    EXPECT_TRUE(std::filesystem::exists(HitListFile()));
+    EXPECT_EQ(ReadBytes(HitListFile()), "");
+    EXPECT_EQ(ShellCalls().size(), 1u);
+}
+
+TEST_F(TSearchAndSaveTest, MissingWordListEmptiesTheListAndKeepsTheCaption)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    SearchFor(L"kal\u00e1cs");
+    ASSERT_EQ(form->ListBox1->Count(), 4);
+    const int progress = form->Gauge1->Progress();
+
+    Click(form->RadioButton3);
+    std::filesystem::remove(std::filesystem::path(ProgramDirectory()) / "angol.dat");
+    SearchFor(L"kal\u00e1cs");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].Title, "Zengerő 1.0");
+    EXPECT_EQ(boxes.shown[0].Text, "File not found.");
+    EXPECT_EQ(boxes.shown[0].Icon, TMessageBoxIcon::Stop);
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(::SendMessageW(form->ListBox1->Handle(), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok: 4 db");
+    EXPECT_EQ(form->Gauge1->Progress(), progress);
+}
+
+TEST_F(TSearchAndSaveTest, FolderNamedLikeTheHitListGivesTheCreationFailureBox)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    SearchFor(L"kal\u00e1cs");
+    std::filesystem::create_directory(HitListFile());
+    RemoveAfterTest(HitListFile());
+    Click(form->Button2);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const TMessageBoxSpec &box = boxes.shown[0];
+    EXPECT_EQ(box.Title, "Zengerő 1.0");
+    EXPECT_EQ(box.Icon, TMessageBoxIcon::Stop);
+    const std::string start = "Cannot create file \"" + HitListPath() + "\". ";
+    EXPECT_EQ(box.Text.rfind(start, 0), 0u) << box.Text;
+    EXPECT_EQ(box.Text.back(), '.');
+    EXPECT_TRUE(ShellCalls().empty()) << "the editor does not start";
+    EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
+    EXPECT_TRUE(std::filesystem::is_directory(HitListFile()));
+}
+
+LRESULT CALLBACK RefuseRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == LB_SETCOUNT && wParam > 0)
+        return LB_ERRSPACE;
+    return ::DefSubclassProc(list, message, wParam, lParam);
+}
+
+// A list box that takes no more rows ends the run with its own message;
+// the caption shows no count.
+TEST_F(TSearchAndSaveTest, RefusedRowsGiveUnableToInsertALine)
+{
+    WriteProgramFile("magyarag.dat", kExtendedList);
+    HWND list = form->ListBox1->Handle();
+    ASSERT_TRUE(::SetWindowSubclass(list, RefuseRows, 1, 0));
+    SearchFor(L"kal\u00e1cs");
+    ::RemoveWindowSubclass(list, RefuseRows, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].Text, "Unable to insert a line.");
+    EXPECT_EQ(boxes.shown[0].Icon, TMessageBoxIcon::Stop);
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok");
+    EXPECT_EQ(form->ListBox1->Count(), ::SendMessageW(list, LB_GETCOUNT, 0, 0));
+}
+
+TEST_F(TSearchAndSaveTest, SettingsReachTheSearchAsTheBoxesShowThem)
+{
+    WriteProgramFile("magyarag.dat", "ab\r\nabc\r\nabcd\r\nabcde\r\n");
+    ::SetFocus(form->SpinEdit3->Edit());
+    ::SetWindowTextW(form->SpinEdit3->Edit(), L"");
+    ::SetFocus(form->SpinEdit1->Edit());
+    ::SetWindowTextW(form->SpinEdit1->Edit(), L"1");
+    SearchFor(L"abcd");
+    // An empty maximum reads as 3: only words of four characters pass; the
+    // suffix box was clamped to 2 when the button took the focus.
+    EXPECT_EQ(form->SpinEdit1->Text(), "2");
+    EXPECT_EQ(form->ListBox1->Items(), std::vector<std::string>{"abcd"});
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "window/win32/FormSearchWindow.h"
+
+#include "search/Dictionaries.h"
+#include "window/win32/Form1.h"
+#include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
+#include "window/win32/SpinEdit.h"
+#include "window/win32/WideText.h"
+
+namespace zengero {
+
+TFormSearchWindow::TFormSearchWindow(TForm1 &form) : form_(form)
+{
+    form_.ListBox1->BeginUpdate();
+}
+
+TFormSearchWindow::~TFormSearchWindow()
+{
+    try {
+        form_.ListBox1->EndUpdate();
+    } catch (...) {
+        // A run that failed shows its own failure, not this one.
+    }
+}
+
+void TFormSearchWindow::ClearHits()
+{
+    form_.ListBox1->Clear();
+}
+
+void TFormSearchWindow::AppendHit(std::string_view word)
+{
+    form_.ListBox1->Append(word);
+}
+
+std::int64_t TFormSearchWindow::HitCount() const
+{
+    return form_.ListBox1->Count();
+}
+
+std::string TFormSearchWindow::Query() const
+{
+    return WideToWord(WindowText(form_.Edit1));
+}
+
+TSearchSettings TFormSearchWindow::Settings() const
+{
+    TSearchSettings settings;
+    settings.SuffixLetters = form_.SpinEdit1->Value();
+    settings.MatchPercent = form_.SpinEdit4->Value();
+    settings.MinLength = form_.SpinEdit2->Value();
+    settings.MaxLength = form_.SpinEdit3->Value();
+    return settings;
+}
+
+int TFormSearchWindow::CheckedDictionary() const
+{
+    const HWND buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3};
+    for (int i = 0; i < 3; ++i)
+        if (::SendMessageW(buttons[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return i;
+    return kDefaultDictionary;
+}
+
+void TFormSearchWindow::SetProgress(std::int32_t progress)
+{
+    form_.Gauge1->SetProgress(progress);
+}
+
+void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
+{
+    // The list box learns its count first: a count it refuses ends the run
+    // before the caption shows it.
+    form_.ListBox1->EndUpdate();
+    ::SetWindowTextW(form_.GroupBox2, Wide(caption).c_str());
+}
+
+} // namespace zengero

@@ -1,0 +1,116 @@
+#include "window/win32/Gauge.h"
+
+#include "window/win32/ErrorBox.h"
+#include "window/win32/WideText.h"
+
+namespace zengero {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TGauge";
+
+void RegisterGaugeClass(WNDPROC proc)
+{
+    static const bool registered = [proc] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = proc;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kClassName;
+        return ::RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+TGauge::TGauge(HWND parent, const RECT &bounds, HFONT font) : font_(font)
+{
+    RegisterGaugeClass(Proc);
+    handle_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
+                                bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                                ::GetModuleHandleW(nullptr), this);
+}
+
+void TGauge::SetProgress(int progress)
+{
+    if (!value_.SetProgress(progress))
+        return;
+    // A search handles no messages while it runs: paint now.
+    ::RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// Drawn straight onto the window: a bitmap in between would double the cost
+// of the hundred paints of every search, and the system shows a paint only
+// once it is complete.
+void TGauge::Paint(HDC dc) const
+{
+    RECT frame;
+    ::GetClientRect(handle_, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    if (width <= 0 || height <= 0)
+        return;
+
+    ::FrameRect(dc, &frame, ::GetSysColorBrush(COLOR_WINDOWFRAME));
+    RECT inside{1, 1, width - 1, height - 1};
+    RECT bar = inside;
+    bar.right = inside.left + value_.FilledWidth(inside.right - inside.left);
+    RECT rest = inside;
+    rest.left = bar.right;
+    ::FillRect(dc, &rest, ::GetSysColorBrush(COLOR_WINDOW));
+    ::FillRect(dc, &bar, ::GetSysColorBrush(COLOR_HIGHLIGHT));
+
+    // The figure is drawn once for each side of the bar's edge, so that it
+    // stays readable where the bar passes under it.
+    const std::wstring text = Wide(value_.PercentText());
+    HGDIOBJ oldFont = ::SelectObject(dc, font_);
+    ::SetBkMode(dc, TRANSPARENT);
+    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    struct Part {
+        RECT Clip;
+        int Colour;
+    };
+    for (const Part &part : {Part{rest, COLOR_WINDOWTEXT}, Part{bar, COLOR_HIGHLIGHTTEXT}}) {
+        if (part.Clip.right <= part.Clip.left)
+            continue;
+        HRGN clip = ::CreateRectRgnIndirect(&part.Clip);
+        ::SelectClipRgn(dc, clip);
+        ::SetTextColor(dc, ::GetSysColor(part.Colour));
+        RECT textBox = inside;
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox, format);
+        ::SelectClipRgn(dc, nullptr);
+        ::DeleteObject(clip);
+    }
+    ::SelectObject(dc, oldFont);
+
+}
+
+LRESULT CALLBACK TGauge::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto *gauge = reinterpret_cast<TGauge *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = ::BeginPaint(window, &paint);
+        if (gauge) {
+            ++gauge->paints_;
+            CallHandler([&] { gauge->Paint(dc); });
+        }
+        ::EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_NCHITTEST:
+        // Drawn on its parent's surface; it takes no input.
+        return HTTRANSPARENT;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace zengero

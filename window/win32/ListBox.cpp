@@ -1,0 +1,110 @@
+#include "window/win32/ListBox.h"
+
+#include "window/win32/WideText.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace zengero {
+
+namespace {
+
+[[noreturn]] void RefuseLine()
+{
+    throw std::length_error("Unable to insert a line");
+}
+
+} // namespace
+
+TListBox::TListBox(HWND parent, const RECT &bounds, int id, int rowHeight, HFONT font) : font_(font)
+{
+    handle_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NODATA
+                                    | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                                bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::SendMessageW(handle_, LB_SETITEMHEIGHT, 0, rowHeight);
+}
+
+std::string_view TListBox::Item(int index) const
+{
+    const auto at = static_cast<std::size_t>(index);
+    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+    return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+}
+
+std::vector<std::string> TListBox::Items() const
+{
+    std::vector<std::string> items;
+    items.reserve(ends_.size());
+    for (int i = 0; i < Count(); ++i)
+        items.emplace_back(Item(i));
+    return items;
+}
+
+void TListBox::Clear()
+{
+    bytes_.clear();
+    ends_.clear();
+    if (!updating_)
+        ShowCount();
+}
+
+void TListBox::Append(std::string_view item)
+{
+    // The control counts its rows in an int.
+    if (ends_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        RefuseLine();
+    bytes_.append(item);
+    ends_.push_back(bytes_.size());
+    if (!updating_)
+        ShowCount();
+}
+
+void TListBox::BeginUpdate()
+{
+    updating_ = true;
+}
+
+void TListBox::EndUpdate()
+{
+    if (!updating_)
+        return;
+    updating_ = false;
+    ShowCount();
+}
+
+void TListBox::ShowCount()
+{
+    const LRESULT result = ::SendMessageW(handle_, LB_SETCOUNT, ends_.size(), 0);
+    if (result == LB_ERR || result == LB_ERRSPACE) {
+        // What the control does not hold is not kept either.
+        const LRESULT held = ::SendMessageW(handle_, LB_GETCOUNT, 0, 0);
+        ends_.resize(held > 0 ? static_cast<std::size_t>(held) : 0);
+        bytes_.resize(ends_.empty() ? 0 : ends_.back());
+        RefuseLine();
+    }
+}
+
+void TListBox::DrawItem(const DRAWITEMSTRUCT &item) const
+{
+    const bool selected = item.itemState & ODS_SELECTED;
+    ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID < ends_.size()) {
+        const std::wstring text = WordToWide(Item(static_cast<int>(item.itemID)));
+        HGDIOBJ oldFont = ::SelectObject(item.hDC, font_);
+        ::SetBkMode(item.hDC, TRANSPARENT);
+        ::SetTextColor(item.hDC, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        RECT text_box = item.rcItem;
+        text_box.left += 2;
+        ::DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &text_box,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+        ::SelectObject(item.hDC, oldFont);
+    }
+    if (item.itemState & ODS_FOCUS)
+        ::DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+} // namespace zengero

@@ -24,40 +24,26 @@ std::string HitCountCaption(std::int64_t hits)
 namespace {
 
 // Tells the gauge the progress of every line, but only when the value
-// changes: the gauge ignores a value equal to its own, and this keeps a
-// division out of the per-line path.
+// changes: the gauge ignores a value equal to its own.
 class TProgressTracker {
 public:
     TProgressTracker(TSearchWindow &window, std::int32_t nominal) : window_(window), nominal_(nominal) {}
 
     void LineRead()
     {
-        if (++lines_ < nextCheck_)
+        const std::int64_t value = ProgressValue(++lines_, nominal_);
+        if (value == shown_)
             return;
-        const std::int64_t value = ProgressValue(lines_, nominal_);
-        if (value != shown_) {
-            window_.SetProgress(static_cast<std::int32_t>(
-                std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max())));
-            shown_ = value;
-        }
-        nextCheck_ = std::max(lines_ + 1, FirstLineReaching(value + 1));
+        window_.SetProgress(
+            static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max())));
+        shown_ = value;
     }
 
 private:
-    // Smallest line count whose exact quotient is at least value - 0.5.
-    std::int64_t FirstLineReaching(std::int64_t value) const
-    {
-        if (nominal_ <= 0)
-            return std::numeric_limits<std::int64_t>::max();
-        const std::int64_t twiceValueMinusOne = 2 * value - 1;
-        return (twiceValueMinusOne * nominal_ + 199) / 200;
-    }
-
     TSearchWindow &window_;
     std::int32_t nominal_;
     std::int64_t lines_ = 0;
     std::int64_t shown_ = -1;
-    std::int64_t nextCheck_ = 1;
 };
 
 } // namespace

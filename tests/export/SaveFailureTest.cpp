@@ -1,7 +1,7 @@
-#include "tests/export/ReadBytes.h"
+#include "tests/support/ReadBytes.h"
+#include "tests/support/SaveFailure.h"
 #include "tests/support/TempDirectory.h"
 #include "export/HitListFile.h"
-#include "os/CreateFailureMessage.h"
 #include "os/Exceptions.h"
 #include "search/ErrorBoxText.h"
 
@@ -22,24 +22,12 @@
 
 using namespace zengero;
 using testing_support::ReadBytes;
+using testing_support::SaveFailure;
 using testing_support::TTempDirectory;
 
 namespace {
 
 #ifndef _WIN32
-const std::vector<std::string> kHits = {"alma", "palma"};
-
-// The message SaveHitList fails with, or "" when it succeeds.
-std::string SaveFailure(const std::string &path)
-{
-    try {
-        SaveHitList(kHits, path);
-    } catch (const EZengeroError &error) {
-        return error.Message();
-    }
-    return "";
-}
-
 // Runs `body` in a child process and returns what it wrote to the pipe, or
 // nothing when the child exits with 99 (it could not set itself up).
 std::optional<std::string> InChild(const std::function<std::string()> &body)
@@ -118,20 +106,6 @@ private:
     bool locked_ = false;
 };
 #endif
-
-TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
-{
-    const std::pair<std::string, std::string> table[] = {
-        {"Access is denied.\r\n", "Access is denied"},
-        {"Is a directory", "Is a directory"},
-        {"Odd. . .\t\x01", "Odd"},
-        {"\xE9rv\xE9nytelen.", "\xE9rv\xE9nytelen"},   // bytes above 0x7F stay
-        {". ", ""},
-    };
-    for (const auto &[description, trimmed] : table)
-        EXPECT_EQ(os::CreateFailureMessage("/a b/kimenet.txt", description),
-                  "Cannot create file \"/a b/kimenet.txt\". " + trimmed);
-}
 
 // The system's failures themselves differ between POSIX and Windows; the
 // Windows ones are in the win32 suite.

@@ -1,3 +1,4 @@
+#include "tests/support/CurrentDirectory.h"
 #include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
@@ -17,6 +18,7 @@
 
 using namespace zengero;
 using testing_support::OpenErrorCode;
+using testing_support::TCurrentDirectory;
 using testing_support::TTempDirectory;
 using os::TTransfer;
 
@@ -109,10 +111,8 @@ TEST(FileAccessTest, ProgramDirectoryIsTheExecutablesFolder)
 {
     const std::string expected =
         std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path("/");
+    TCurrentDirectory root("/");
     EXPECT_EQ(ProgramDirectory(), expected);
-    std::filesystem::current_path(previous);
 }
 
 TEST(FileAccessTest, FifoWithoutWriterReadsAsEmpty)

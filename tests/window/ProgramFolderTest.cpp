@@ -1,12 +1,11 @@
 // The window reads its word lists from, and writes its hit list to, its
 // program folder, whatever the current directory. Each test gives a window a
-// fresh folder of its own and runs from another current directory; one runs
-// the real program that way.
+// fresh folder of its own and runs from another current directory;
+// RealProgramTest.sh runs the real program that way.
 
 #include "tests/support/CurrentDirectory.h"
 #include "tests/support/PaintCounter.h"
 #include "tests/support/ReadBytes.h"
-#include "tests/support/RunProcess.h"
 #include "tests/support/TempDirectory.h"
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"

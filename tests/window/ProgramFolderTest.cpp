@@ -38,15 +38,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // "kalács" and its rhymes in Windows-1250, with a duplicate and two misses.
-const std::string kQueryBytes = "kal\xE1" "cs";
-const std::string kExtendedList = "kal\xE1" "cs\r\n"
-                                  "h\xE1z\r\n"
-                                  "pal\xE1" "cs\r\n"
-                                  "f\xF5kal\xE1" "cs\r\n"
+// Octal escapes, since a hexadecimal one would take the "c" after it.
+const std::string kQueryBytes = "kal\341cs";
+const std::string kExtendedList = "kal\341cs\r\n"
+                                  "h\341z\r\n"
+                                  "pal\341cs\r\n"
+                                  "f\365kal\341cs\r\n"
                                   "almafa\r\n"
-                                  "kal\xE1" "cs\r\n";
-const std::vector<std::string> kExpectedHits = {"kal\xE1" "cs", "pal\xE1" "cs", "f\xF5kal\xE1" "cs",
-                                                "kal\xE1" "cs"};
+                                  "kal\341cs\r\n";
+const std::vector<std::string> kExpectedHits = {"kal\341cs", "pal\341cs", "f\365kal\341cs", "kal\341cs"};
 
 } // namespace
 

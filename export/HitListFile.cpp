@@ -8,7 +8,12 @@ namespace zengero {
 
 std::string HitListPath()
 {
-    return ProgramDirectory() + "kimenet.txt";
+    return HitListPath(ProgramDirectory());
+}
+
+std::string HitListPath(const std::string &folder)
+{
+    return folder + "kimenet.txt";
 }
 
 void SaveHitList(const std::vector<std::string> &items, const std::string &path)

@@ -7,6 +7,8 @@ namespace zengero {
 
 // "kimenet.txt" in the executable's folder, whatever the current directory.
 std::string HitListPath();
+// "kimenet.txt" in `folder`, which ends in the path separator.
+std::string HitListPath(const std::string &folder);
 
 // Replaces the file at `path` with the items in order, each followed by
 // CR LF, byte for byte and nothing else; an empty list gives an empty file.

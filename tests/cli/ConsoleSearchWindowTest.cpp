@@ -1,7 +1,7 @@
 #include "cli/ConsoleSearchWindow.h"
 #include "os/Exceptions.h"
 #include "search/SearchRun.h"
-#include "tests/search/MemorySource.h"
+#include "tests/support/MemorySource.h"
 
 #include <gtest/gtest.h>
 

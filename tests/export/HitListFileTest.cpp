@@ -1,4 +1,5 @@
-#include "tests/export/ReadBytes.h"
+#include "tests/support/CurrentDirectory.h"
+#include "tests/support/ReadBytes.h"
 #include "tests/support/TempDirectory.h"
 #include "export/HitListFile.h"
 
@@ -8,6 +9,7 @@
 
 using namespace zengero;
 using testing_support::ReadBytes;
+using testing_support::TCurrentDirectory;
 using testing_support::TTempDirectory;
 
 namespace {
@@ -45,12 +47,9 @@ TEST(HitListFileTest, ReplacesALongerFileExactly)
 TEST(HitListFileTest, PathIsInTheExecutablesFolderWhateverTheCurrentDirectory)
 {
     const auto testsFolder = std::filesystem::canonical(ZENGERO_TESTS_FOLDER);
-    const auto previous = std::filesystem::current_path();
     TTempDirectory elsewhere;
-    std::filesystem::current_path(elsewhere.Path());
-    const std::string path = HitListPath();
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(path, (testsFolder / "kimenet.txt").string());
+    TCurrentDirectory current(elsewhere.Path());
+    EXPECT_EQ(HitListPath(), (testsFolder / "kimenet.txt").string());
 }
 
 } // namespace

@@ -1,16 +1,18 @@
-#include "tests/export/ReadBytes.h"
+// How a save fails on POSIX systems; the system's failures differ between
+// POSIX and Windows, and the Windows ones are in the win32 suite.
+
+#include "tests/support/InChildProcess.h"
+#include "tests/support/ReadBytes.h"
+#include "tests/support/SaveFailure.h"
 #include "tests/support/TempDirectory.h"
 #include "export/HitListFile.h"
-#include "os/CreateFailureMessage.h"
 #include "os/Exceptions.h"
 #include "search/ErrorBoxText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#ifndef _WIN32
 #include <fcntl.h>
-#include <functional>
 #include <optional>
 #include <signal.h>
 #include <sys/file.h>
@@ -18,54 +20,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 using namespace zengero;
+using testing_support::AsUnprivilegedUser;
+using testing_support::InChild;
 using testing_support::ReadBytes;
+using testing_support::SaveFailure;
 using testing_support::TTempDirectory;
 
 namespace {
-
-#ifndef _WIN32
-const std::vector<std::string> kHits = {"alma", "palma"};
-
-// The message SaveHitList fails with, or "" when it succeeds.
-std::string SaveFailure(const std::string &path)
-{
-    try {
-        SaveHitList(kHits, path);
-    } catch (const EZengeroError &error) {
-        return error.Message();
-    }
-    return "";
-}
-
-// Runs `body` in a child process and returns what it wrote to the pipe, or
-// nothing when the child exits with 99 (it could not set itself up).
-std::optional<std::string> InChild(const std::function<std::string()> &body)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const std::string result = body();
-        const bool sent = ::write(channel[1], result.data(), result.size()) == ssize_t(result.size());
-        ::_exit(sent ? 0 : 98);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99)
-        return std::nullopt;
-    return result;
-}
 
 // Another program holding a POSIX record lock on the whole of a file, until
 // it goes out of scope. A process of its own: a record lock of this one would
@@ -117,25 +80,7 @@ private:
     int release_ = -1;
     bool locked_ = false;
 };
-#endif
 
-TEST(SaveFailureTest, SystemDescriptionLosesTrailingPeriodsAndControls)
-{
-    const std::pair<std::string, std::string> table[] = {
-        {"Access is denied.\r\n", "Access is denied"},
-        {"Is a directory", "Is a directory"},
-        {"Odd. . .\t\x01", "Odd"},
-        {"\xE9rv\xE9nytelen.", "\xE9rv\xE9nytelen"},   // bytes above 0x7F stay
-        {". ", ""},
-    };
-    for (const auto &[description, trimmed] : table)
-        EXPECT_EQ(os::CreateFailureMessage("/a b/kimenet.txt", description),
-                  "Cannot create file \"/a b/kimenet.txt\". " + trimmed);
-}
-
-// The system's failures themselves differ between POSIX and Windows; the
-// Windows ones are in the win32 suite.
-#ifndef _WIN32
 TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
 {
     TTempDirectory dir;
@@ -190,11 +135,7 @@ TEST(SaveFailureTest, ReadOnlyFileIsRefusedToAnUnprivilegedUser)
     ::chmod(file.c_str(), 0444);
     // Root writes every file, so the save runs in a child that gives up its
     // privileges.
-    const auto message = InChild([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(99);
-        return SaveFailure(file.string());
-    });
+    const auto message = AsUnprivilegedUser([&] { return SaveFailure(file.string()); });
     if (!message)
         GTEST_SKIP() << "cannot drop to an unprivileged user here";
     EXPECT_EQ(*message, "Cannot create file \"" + file.string() + "\". Permission denied");
@@ -221,13 +162,12 @@ TEST(SaveFailureTest, ShortWriteKeepsThePartThatArrived)
     const auto message = InChild([&] {
         const rlimit limit{5, 5};
         if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(99);
+            ::_exit(testing_support::kChildCannotSetUp);
         return SaveFailure(file.string());
     });
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(*message, "Stream write error");
     EXPECT_EQ(ReadBytes(file), "alma\r");
 }
-#endif
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "RandomWordList.h"
 #include "ReadingModel.h"
 #include "search/SearchRun.h"
-#include "tests/search/FakeSearchWindow.h"
-#include "tests/search/MemorySource.h"
+#include "tests/support/FakeSearchWindow.h"
+#include "tests/support/MemorySource.h"
 #include "tests/support/ReadAllWords.h"
 #include "tests/support/TempDirectory.h"
 

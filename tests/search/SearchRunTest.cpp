@@ -1,5 +1,5 @@
-#include "FakeSearchWindow.h"
-#include "MemorySource.h"
+#include "tests/support/FakeSearchWindow.h"
+#include "tests/support/MemorySource.h"
 #include "search/SearchRun.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "MemorySource.h"
+#include "tests/support/MemorySource.h"
 #include "search/WordListReader.h"
 #include "tests/support/ReadAllWords.h"
 

@@ -1,6 +1,8 @@
-#include "tests/export/ReadBytes.h"
+#include "tests/support/ReadBytes.h"
+#include "tests/support/CurrentDirectory.h"
+#include "tests/support/SaveFailure.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/win32/FileHandle.h"
+#include "tests/support/FileHandle.h"
 #include "export/HitListFile.h"
 #include "os/CreateFailureMessage.h"
 #include "os/Exceptions.h"
@@ -12,21 +14,12 @@
 
 using namespace zengero;
 using testing_support::ReadBytes;
+using testing_support::SaveFailure;
+using testing_support::TCurrentDirectory;
 using testing_support::TFileHandle;
 using testing_support::TTempDirectory;
 
 namespace {
-
-// The message SaveHitList fails with, or "" when it succeeds.
-std::string SaveFailure(const std::string &path)
-{
-    try {
-        SaveHitList({"alma", "palma"}, path);
-    } catch (const EFCreateError &error) {
-        return error.Message();
-    }
-    return "";
-}
 
 // Whatever the system's wording, the message is that of this error code.
 std::string SystemText(DWORD error)
@@ -36,20 +29,6 @@ std::string SystemText(DWORD error)
                                           error, 0, text, sizeof text, nullptr);
     return std::string(text, length);
 }
-
-// Runs with `folder` as the current directory, so relative paths lie in it.
-class TCurrentDirectory {
-public:
-    explicit TCurrentDirectory(const std::string &folder)
-    {
-        ::GetCurrentDirectoryA(MAX_PATH, previous_);
-        ::SetCurrentDirectoryA(folder.c_str());
-    }
-    ~TCurrentDirectory() { ::SetCurrentDirectoryA(previous_); }
-
-private:
-    char previous_[MAX_PATH] = "";
-};
 
 TEST(CreateFailureTest, NamesTheFullPathAndTheSystemsReason)
 {

@@ -1,6 +1,6 @@
 #include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/win32/FileHandle.h"
+#include "tests/support/FileHandle.h"
 #include "os/Exceptions.h"
 #include "search/ErrorBoxText.h"
 #include "search/WordListReader.h"

@@ -5,7 +5,7 @@
 
 #include "export/HitListFile.h"
 #include "os/win32/OpenInEditorWin32.h"
-#include "tests/export/ReadBytes.h"
+#include "tests/support/ReadBytes.h"
 #include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"

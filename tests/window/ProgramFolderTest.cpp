@@ -1,9 +1,12 @@
-// Tests that need the program's own folder: the word lists are read from,
-// and the hit list is written to, the folder of the running executable. Each
-// test copies this executable with its fixtures into a fresh folder and runs
-// the matching *_inFolder function there, from another current directory.
+// The window reads its word lists from, and writes its hit list to, its
+// program folder, whatever the current directory. Each test gives a window a
+// fresh folder of its own and runs from another current directory;
+// RealProgramTest.sh runs the real program that way.
 
+#include "tests/support/CurrentDirectory.h"
 #include "tests/support/PaintCounter.h"
+#include "tests/support/ReadBytes.h"
+#include "tests/support/TempDirectory.h"
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
 #include "search/WordMatching.h"
@@ -13,8 +16,6 @@
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
-#include "tests/support/RunProcess.h"
-#include "tests/support/TempDirectory.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -24,9 +25,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace zengero;
 using testing_support::ShowAndActivate;
@@ -36,71 +37,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const kChildVariable = "ZENGERO_TEST_IN_PROGRAM_FOLDER";
-
-bool InProgramFolder()
-{
-    return qEnvironmentVariableIsSet(kChildVariable);
-}
-
 // "kalács" and its rhymes in Windows-1250, with a duplicate and two misses.
-const std::string kQueryBytes = "kal\xE1" "cs";
-const std::string kExtendedList = "kal\xE1" "cs\r\n"
-                                  "h\xE1z\r\n"
-                                  "pal\xE1" "cs\r\n"
-                                  "f\xF5kal\xE1" "cs\r\n"
+// Octal escapes, since a hexadecimal one would take the "c" after it.
+const std::string kQueryBytes = "kal\341cs";
+const std::string kExtendedList = "kal\341cs\r\n"
+                                  "h\341z\r\n"
+                                  "pal\341cs\r\n"
+                                  "f\365kal\341cs\r\n"
                                   "almafa\r\n"
-                                  "kal\xE1" "cs\r\n";
-const std::vector<std::string> kExpectedHits = {"kal\xE1" "cs", "pal\xE1" "cs", "f\xF5kal\xE1" "cs",
-                                                "kal\xE1" "cs"};
-
-std::string ReadFile(const fs::path &path)
-{
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
-fs::path ProgramFolder()
-{
-    return fs::path(QCoreApplication::applicationDirPath().toStdString());
-}
-
-// Copies this executable and the given files into a fresh folder and runs
-// one test function of the copy there.
-void RunInProgramFolder(const char *function, const std::map<std::string, std::string> &files,
-                        const std::function<void(const fs::path &)> &prepare = {})
-{
-    testing_support::TTempDirectory folder, elsewhere;
-    const fs::path self = QCoreApplication::applicationFilePath().toStdString();
-    const fs::path copy = folder.Path() / self.filename();
-    fs::copy_file(self, copy);
-    for (const auto &[name, bytes] : files)
-        folder.Write(name, bytes);
-    if (prepare)
-        prepare(folder.Path());
-
-    qputenv(kChildVariable, "1");
-    const auto result = testing_support::RunProcess(copy.string(), {function}, elsewhere.Path().string(),
-                                                    elsewhere.Path().string());
-    qunsetenv(kChildVariable);
-    if (result.exitCode != 0)
-        qWarning().noquote() << QString::fromStdString(result.out + result.err);
-    QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.find(std::string("PASS   : ")) != std::string::npos);
-}
+                                  "kal\341cs\r\n";
+const std::vector<std::string> kExpectedHits = {"kal\341cs", "pal\341cs", "f\365kal\341cs", "kal\341cs"};
 
 } // namespace
-
-#define RUN_IN_FOLDER_OR_SKIP(...)                                                                           \
-    if (!InProgramFolder()) {                                                                                \
-        RunInProgramFolder(__VA_ARGS__);                                                                     \
-        return;                                                                                              \
-    }
 
 class TProgramFolderTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
     void searchThenSave();
     void saveBeforeAnySearch();
     void saveOntoADirectoryFails();
@@ -112,27 +67,55 @@ private slots:
     void closingTheWindowEndsTheProgram();
 
 private:
-    void Search(TForm1 &form, const QString &query);
+    void Search(const QString &query);
+    fs::path Folder() const { return folder_->Path(); }
+    std::string SavedPath() const { return (Folder() / "kimenet.txt").string(); }
+    int RunProgramAndEnd(const std::function<void(TForm1 &)> &end);
+
+    // A window whose program folder is a fresh one, shown while the current
+    // directory is another.
+    std::optional<testing_support::TTempDirectory> folder_, elsewhere_;
+    std::optional<testing_support::TCurrentDirectory> current_;
+    std::optional<TRecordedMessageBoxes> boxes_;
+    std::optional<TRecordingEditor> editor_;
+    std::unique_ptr<TForm1> form_;
 };
 
-void TProgramFolderTest::Search(TForm1 &form, const QString &query)
+void TProgramFolderTest::init()
+{
+    folder_.emplace();
+    elsewhere_.emplace();
+    current_.emplace(elsewhere_->Path());
+    boxes_.emplace();
+    editor_.emplace();
+    const std::string folder = (folder_->Path() / "").string();
+    form_ = std::make_unique<TForm1>(*editor_, [folder] { return folder; });
+    QVERIFY(ShowAndActivate(*form_));
+}
+
+void TProgramFolderTest::cleanup()
+{
+    form_.reset();
+    editor_.reset();
+    boxes_.reset();
+    current_.reset();
+    elsewhere_.reset();
+    folder_.reset();
+}
+
+void TProgramFolderTest::Search(const QString &query)
 {
     // keyClicks types ASCII only.
-    form.Edit1->setText(query);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form_->Edit1->setText(query);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
 }
 
 void TProgramFolderTest::searchThenSave()
 {
-    RUN_IN_FOLDER_OR_SKIP("searchThenSave", {{"magyarag.dat", kExtendedList}});
-    QVERIFY(fs::current_path() != ProgramFolder());
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
-
-    Search(form, QStringLiteral("kalács"));
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    folder_->Write("magyarag.dat", kExtendedList);
+    TForm1 &form = *form_;
+    Search(QStringLiteral("kalács"));
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
     QCOMPARE(form.ListBox1->Items(), kExpectedHits);
     QCOMPARE(form.ListBox1->model()->index(2, 0).data().toString(), QStringLiteral("főkalács"));
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 4 db"));
@@ -144,12 +127,11 @@ void TProgramFolderTest::searchThenSave()
     // Changing the query afterwards does not change what is saved.
     form.Edit1->setText(QStringLiteral("alma"));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    const fs::path saved = ProgramFolder() / "kimenet.txt";
     std::string expected;
     for (const std::string &hit : kExpectedHits)
         expected += hit + "\r\n";
-    QCOMPARE(ReadFile(saved), expected);
-    QCOMPARE(editor.opened, std::vector<std::string>{saved.string()});
+    QCOMPARE(testing_support::ReadBytes(SavedPath()), expected);
+    QCOMPARE(editor_->opened, std::vector<std::string>{SavedPath()});
     QVERIFY(!fs::exists(fs::current_path() / "kimenet.txt"));
 }
 
@@ -157,13 +139,8 @@ void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
 {
     // Letter overlaps of 100, 90 and 80 percent with the query, all sharing
     // its last eight letters.
-    RUN_IN_FOLDER_OR_SKIP("clickOnKeresdClampsTheBoxBeingEdited",
-                          {{"magyarag.dat", "abcdefghij\r\nxbcdefghij\r\nxxcdefghij\r\n"}});
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
-
+    folder_->Write("magyarag.dat", "abcdefghij\r\nxbcdefghij\r\nxxcdefghij\r\n");
+    TForm1 &form = *form_;
     form.Edit1->setText(QStringLiteral("abcdefghij"));
     form.SpinEdit4->setFocus();
     form.SpinEdit4->selectAll();
@@ -171,7 +148,7 @@ void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
     // The press gives the button the focus, so the box is clamped to its
     // maximum before the search reads it.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
     QCOMPARE(form.SpinEdit4->text(), QStringLiteral("90"));
     QCOMPARE(form.ListBox1->Items(), (std::vector<std::string>{"abcdefghij", "xbcdefghij"}));
 }
@@ -185,11 +162,8 @@ void TProgramFolderTest::longQuerySearchesWhole()
     std::string list;
     for (const std::string &word : words)
         list += word + "\r\n";
-    RUN_IN_FOLDER_OR_SKIP("longQuerySearchesWhole", {{"magyarag.dat", list}});
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
+    folder_->Write("magyarag.dat", list);
+    TForm1 &form = *form_;
 
     std::string query;
     for (int i = 0; i < 11111; ++i)
@@ -208,66 +182,54 @@ void TProgramFolderTest::longQuerySearchesWhole()
     for (const std::string &word : words)
         if (WordMatches(word, query, settings))
             expected.push_back(word);
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
     QCOMPARE(expected, (std::vector<std::string>{"alma", "birsalma", "p\xE1lma", "szalma"}));
     QCOMPARE(form.ListBox1->Items(), expected);
 }
 
 void TProgramFolderTest::saveBeforeAnySearch()
 {
-    RUN_IN_FOLDER_OR_SKIP("saveBeforeAnySearch", {{"kimenet.txt", "an older, longer hit list\r\n"}});
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
-
+    folder_->Write("kimenet.txt", "an older, longer hit list\r\n");
+    TForm1 &form = *form_;
     form.Button2->setFocus();
     QTest::keyClick(form.Button2, Qt::Key_Space);
     QTest::keyClick(form.Button2, Qt::Key_Return);
-    const fs::path saved = ProgramFolder() / "kimenet.txt";
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
-    QCOMPARE(fs::file_size(saved), std::uintmax_t{0});
-    QCOMPARE(editor.opened, (std::vector<std::string>{saved.string(), saved.string()}));
-    QCOMPARE(HitListPath(), saved.string());
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
+    QCOMPARE(fs::file_size(SavedPath()), std::uintmax_t{0});
+    QCOMPARE(editor_->opened, (std::vector<std::string>{SavedPath(), SavedPath()}));
 }
 
 void TProgramFolderTest::saveOntoADirectoryFails()
 {
-    RUN_IN_FOLDER_OR_SKIP("saveOntoADirectoryFails", {{"magyarag.dat", kExtendedList}},
-                          [](const fs::path &folder) { fs::create_directory(folder / "kimenet.txt"); });
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
-    Search(form, QStringLiteral("kalács"));
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    folder_->Write("magyarag.dat", kExtendedList);
+    fs::create_directory(SavedPath());
+    TForm1 &form = *form_;
+    Search(QStringLiteral("kalács"));
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
 
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QCOMPARE(boxes.shown.size(), std::size_t{1});
-    const QString text = QString::fromStdString(boxes.shown.front().Text);
-    const QString path = QString::fromStdString((ProgramFolder() / "kimenet.txt").string());
+    QCOMPARE(boxes_->shown.size(), std::size_t{1});
+    const QString text = QString::fromStdString(boxes_->shown.front().Text);
+    const QString path = QString::fromStdString(SavedPath());
     QVERIFY2(text.startsWith("Cannot create file \"" + path + "\". "), qPrintable(text));
     QVERIFY2(text.endsWith('.') && !text.endsWith(".."), qPrintable(text));
-    QCOMPARE(boxes.shown.front().Icon, TMessageBoxIcon::Stop);
-    QVERIFY(editor.opened.empty());
+    QCOMPARE(boxes_->shown.front().Icon, TMessageBoxIcon::Stop);
+    QVERIFY(editor_->opened.empty());
     QCOMPARE(form.ListBox1->Items(), kExpectedHits);
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 4 db"));
 }
 
 void TProgramFolderTest::missingWordListEmptiesTheListAndKeepsTheCaption()
 {
-    RUN_IN_FOLDER_OR_SKIP("missingWordListEmptiesTheListAndKeepsTheCaption", {{"magyarag.dat", kExtendedList}});
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
-    Search(form, QStringLiteral("kalács"));
+    folder_->Write("magyarag.dat", kExtendedList);
+    TForm1 &form = *form_;
+    Search(QStringLiteral("kalács"));
     QCOMPARE(form.ListBox1->Count(), 4);
 
     QTest::mouseClick(form.RadioButton3, Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(boxes.shown.size(), std::size_t{1});
-    QCOMPARE(boxes.shown.front().Text, std::string("File not found."));
+    QCOMPARE(boxes_->shown.size(), std::size_t{1});
+    QCOMPARE(boxes_->shown.front().Text, std::string("File not found."));
     QCOMPARE(form.ListBox1->Count(), 0);
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 4 db"));
     // The window stays usable.
@@ -283,12 +245,8 @@ void TProgramFolderTest::gaugePaintsOncePerPercent()
     std::string list;
     for (int i = 0; i < lines; ++i)
         list += kQueryBytes + "\r\n";
-    RUN_IN_FOLDER_OR_SKIP("gaugePaintsOncePerPercent", {{"magyar.dat", list}});
-
-    TRecordedMessageBoxes boxes;
-    TRecordingEditor editor;
-    TForm1 form(editor);
-    QVERIFY(ShowAndActivate(form));
+    folder_->Write("magyar.dat", list);
+    TForm1 &form = *form_;
     QTest::mouseClick(form.RadioButton1, Qt::LeftButton, {}, QPoint(6, 8));
     form.Edit1->setText(QStringLiteral("kalács"));
     QCoreApplication::processEvents();
@@ -300,20 +258,19 @@ void TProgramFolderTest::gaugePaintsOncePerPercent()
     qInfo("%d hits listed in %lld ms", lines,
           static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 
-    QCOMPARE(boxes.shown.size(), std::size_t{0});
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
     QCOMPARE(counter.paints, 100);
     QCOMPARE(form.Gauge1->Progress(), 100);
     QCOMPARE(form.ListBox1->Count(), lines);
     QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: %1 db").arg(lines));
 }
 
-namespace {
-
-// Runs the program's start-up and message loop, doing `end` to the main
-// window once it is active. Returns the exit code; 99 when the loop had to
+// Runs the program's start-up and message loop, doing `end` to its main
+// window once that is active. Returns the exit code; 99 when the loop had to
 // be ended from outside.
-int RunProgramAndEnd(const std::function<void(TForm1 &)> &end)
+int TProgramFolderTest::RunProgramAndEnd(const std::function<void(TForm1 &)> &end)
 {
+    form_.reset();
     bool ended = false;
     QTimer::singleShot(0, [&] {
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -332,17 +289,13 @@ int RunProgramAndEnd(const std::function<void(TForm1 &)> &end)
     return exitCode;
 }
 
-} // namespace
-
 void TProgramFolderTest::altKEndsTheProgram()
 {
-    RUN_IN_FOLDER_OR_SKIP("altKEndsTheProgram", {});
     QCOMPARE(RunProgramAndEnd([](TForm1 &form) { QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier); }), 0);
 }
 
 void TProgramFolderTest::closingTheWindowEndsTheProgram()
 {
-    RUN_IN_FOLDER_OR_SKIP("closingTheWindowEndsTheProgram", {});
     QCOMPARE(RunProgramAndEnd([](TForm1 &form) { form.close(); }), 0);
 }
 

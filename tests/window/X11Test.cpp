@@ -1,6 +1,6 @@
-// The window on a real X server without a window manager, at the high-dpi
-// factor that QT_SCALE_FACTOR sets: where it lands in screen pixels, and the
-// names it gives a taskbar.
+// The window on a real X server, with or without a window manager, at the
+// high-dpi factor that QT_SCALE_FACTOR sets: where it lands in screen pixels,
+// and the names it gives a taskbar.
 
 #include "window/qt/Form1.h"
 #include "window/qt/ListBox.h"
@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -25,10 +26,9 @@ xcb_connection_t *Connection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-// Where the window's client area lies on the screen, in screen pixels.
-QRect ScreenGeometry(const QWidget &window)
+// Where an X window lies on the screen, in screen pixels.
+QRect ScreenGeometry(xcb_window_t id)
 {
-    const auto id = static_cast<xcb_window_t>(window.winId());
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr), &std::free);
     if (!geometry)
@@ -40,6 +40,26 @@ QRect ScreenGeometry(const QWidget &window)
     if (!origin)
         return {};
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+// The outermost window that holds it below the root: the window manager's
+// frame, or the window itself where nothing frames it.
+xcb_window_t Frame(const QWidget &window)
+{
+    xcb_window_t outer = static_cast<xcb_window_t>(window.winId());
+    for (;;) {
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), outer), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE)
+            return outer;
+        outer = tree->parent;
+    }
+}
+
+// Where the window's client area lies on the screen.
+QRect ScreenGeometry(const QWidget &window)
+{
+    return ScreenGeometry(static_cast<xcb_window_t>(window.winId()));
 }
 
 QString Utf8Property(const QWidget &window, const char *name)
@@ -99,12 +119,25 @@ void TX11Test::cleanup()
     form_.reset();
 }
 
-// The position is screen pixels, used unchanged; only the font and the sizes
-// follow the factor.
+// The position is the frame's corner in screen pixels, used unchanged; the
+// outer size, frame included, and the font follow the factor. Where a window
+// manager frames the window, the client is fitted once the frame is known.
+// A factor of 2 makes the client's extent even, so an odd frame leaves the
+// outer size a pixel off.
 void TX11Test::placedAtItsScreenPixelsAndScaled()
 {
     QCOMPARE(form_->windowHandle()->devicePixelRatio(), factor_);
-    QTRY_COMPARE(ScreenGeometry(*form_).topLeft(), TForm1::kPosition);
+    const QSize outer = TForm1::kOuterSize * factor_;
+    // The frame's geometry, its size taken as the expected one where it is
+    // within that pixel.
+    const auto frame = [&] {
+        QRect geometry = ScreenGeometry(Frame(*form_));
+        if (std::abs(geometry.width() - outer.width()) < factor_ &&
+            std::abs(geometry.height() - outer.height()) < factor_)
+            geometry.setSize(outer);
+        return geometry;
+    };
+    QTRY_COMPARE(frame(), QRect(TForm1::kPosition, outer));
     QCOMPARE(ScreenGeometry(*form_->ListBox1).size(), QSize(321, 137) * factor_);
 }
 

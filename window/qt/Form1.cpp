@@ -3,6 +3,7 @@
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
+#include "search/WordListReader.h"
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxSpec.h"
 #include "window/qt/ErrorBox.h"
@@ -143,7 +144,8 @@ QFrame *MakePanel(QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(TEditorLauncher &editor, QWidget *parent) : QMainWindow(parent), editor_(editor)
+TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *parent)
+    : QMainWindow(parent), editor_(editor), programFolder_(std::move(programFolder))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(kWindowCaption));
@@ -296,12 +298,14 @@ void TForm1::Nvjegy1Click(QObject *)
 void TForm1::Button1Click(QObject *)
 {
     TFormSearchWindow window(*this);
-    RunSearch(window);
+    RunSearch(window, [this](const TDictionaryInfo &dictionary) {
+        return OpenWordList(programFolder_() + dictionary.FileName);
+    });
 }
 
 void TForm1::Button2Click(QObject *)
 {
-    const std::string path = HitListPath();
+    const std::string path = HitListPath(programFolder_());
     SaveHitList(ListBox1->Items(), path);
     editor_.Open(path);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "export/EditorLauncher.h"
+#include "search/Dictionaries.h"
 #include "window/FormDescription.h"
 
 #include <QMainWindow>
+
+#include <functional>
+#include <string>
 
 class QAction;
 class QFrame;
@@ -22,6 +26,10 @@ class TPicture;
 class TRadioButton;
 class TSpinEdit;
 
+// The folder the window reads its word lists from and saves its hit list to,
+// ending in the path separator; asked afresh at each use.
+using TProgramFolder = std::function<std::string()>;
+
 // The main window. Every control is a field named as the control, and its
 // objectName is the same name. The controls hold all the state there is.
 class TForm1 : public QMainWindow {
@@ -33,7 +41,10 @@ public:
     static constexpr QPoint kPosition{kWindowBounds.Left, kWindowBounds.Top};
     static constexpr QSize kOuterSize{kWindowBounds.Width, kWindowBounds.Height};
 
-    explicit TForm1(TEditorLauncher &editor = SystemEditorLauncher(), QWidget *parent = nullptr);
+    // The editor and the folder are seams, so that tests can record what
+    // would be opened and give a folder of their own.
+    explicit TForm1(TEditorLauncher &editor = SystemEditorLauncher(), TProgramFolder programFolder = ProgramDirectory,
+                    QWidget *parent = nullptr);
 
     QMenuBar *MainMenu1;
     QAction *Kilps1;
@@ -80,6 +91,7 @@ private:
     void BindEvents();
 
     TEditorLauncher &editor_;
+    TProgramFolder programFolder_;
     QScrollArea *scrollBox_;
 };
 

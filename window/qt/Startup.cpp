@@ -12,6 +12,7 @@
 #ifndef _WIN32
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <xcb/xcb.h>
 #endif
 
@@ -20,29 +21,58 @@ namespace zengero {
 namespace {
 
 #ifndef _WIN32
-// Where the client lies within its window manager's frame, in screen pixels:
-// its offset from its outermost ancestor below the root window.
-QPoint ClientOffsetInFrame(xcb_connection_t *connection, xcb_window_t client)
+// The client's outermost ancestor below the root window: its window
+// manager's frame, or the client itself when nothing frames it; none when
+// the server does not answer.
+std::optional<xcb_window_t> Frame(xcb_connection_t *connection, xcb_window_t client)
 {
     xcb_window_t outer = client;
     for (;;) {
         xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr);
         if (!tree)
-            return {};
+            return std::nullopt;
         const bool topLevel = tree->parent == tree->root || tree->parent == XCB_NONE;
         const xcb_window_t parent = tree->parent;
         std::free(tree);
         if (topLevel)
-            break;
+            return outer;
         outer = parent;
     }
+}
+
+// Where the client lies within its window manager's frame, in screen pixels.
+QPoint ClientOffsetInFrame(xcb_connection_t *connection, xcb_window_t client)
+{
+    const std::optional<xcb_window_t> outer = Frame(connection, client);
+    if (!outer)
+        return {};
     xcb_translate_coordinates_reply_t *offset = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, client, outer, 0, 0), nullptr);
+        connection, xcb_translate_coordinates(connection, client, *outer, 0, 0), nullptr);
     if (!offset)
         return {};
     const QPoint result(offset->dst_x, offset->dst_y);
     std::free(offset);
     return result;
+}
+
+// The frame's width on each side of the client, in screen pixels; none when
+// nothing frames the client.
+QMargins FrameInScreenPixels(xcb_connection_t *connection, xcb_window_t client)
+{
+    const std::optional<xcb_window_t> outer = Frame(connection, client);
+    if (!outer)
+        return {};
+    xcb_get_geometry_reply_t *frame = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, *outer), nullptr);
+    xcb_get_geometry_reply_t *inner = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr);
+    QMargins margins;
+    if (frame && inner) {
+        const QPoint offset = ClientOffsetInFrame(connection, client);
+        margins = QMargins(offset.x(), offset.y(), frame->width - inner->width - offset.x(),
+                           frame->height - inner->height - offset.y());
+    }
+    std::free(frame);
+    std::free(inner);
+    return margins;
 }
 
 // Whether the window manager takes a configured position as the client's
@@ -92,6 +122,27 @@ void PlaceInScreenPixels(QWidget &window, QPoint position)
 #endif
 }
 
+// The frame's total width and height in device-independent pixels. Qt rounds
+// each side of the frame to whole device-independent pixels, which under a
+// high-dpi factor may miss the outer size by a pixel or two; on X11 the frame
+// is measured in screen pixels instead.
+QSizeF FrameSize(const QWindow &window, const QMargins &frame)
+{
+    QSizeF size(frame.left() + frame.right(), frame.top() + frame.bottom());
+#ifndef _WIN32
+    const qreal ratio = window.devicePixelRatio();
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (ratio != 1.0 && x11) {
+        const QMargins exact = FrameInScreenPixels(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+        if (!exact.isNull())
+            size = QSizeF(exact.left() + exact.right(), exact.top() + exact.bottom()) / ratio;
+    }
+#else
+    (void)window;
+#endif
+    return size;
+}
+
 // The outer size counts the frame, which is known only once the window
 // manager has framed the shown window: the client is shrunk then, once.
 class TOuterSizeKeeper : public QObject {
@@ -106,8 +157,9 @@ public:
         const QMargins frame = window->frameMargins();
         if (frame.isNull())
             return false;
-        form_.resize(TForm1::kOuterSize.width() - frame.left() - frame.right(),
-                     TForm1::kOuterSize.height() - frame.top() - frame.bottom());
+        const QSizeF frameSize = FrameSize(*window, frame);
+        form_.resize(qRound(TForm1::kOuterSize.width() - frameSize.width()),
+                     qRound(TForm1::kOuterSize.height() - frameSize.height()));
         form_.move(TForm1::kPosition);
         PlaceInScreenPixels(form_, TForm1::kPosition);
         return true;

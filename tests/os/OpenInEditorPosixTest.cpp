@@ -1,6 +1,7 @@
-#include "tests/export/ReadBytes.h"
+#include "tests/support/CurrentDirectory.h"
+#include "tests/support/ReadBytes.h"
 #include "tests/support/TempDirectory.h"
-#include "export/EditorLauncher.h"
+#include "os/OpenInEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 using namespace zengero;
 using testing_support::ReadBytes;
+using testing_support::TCurrentDirectory;
 using testing_support::TTempDirectory;
 
 namespace {
@@ -39,7 +41,7 @@ bool WaitForFile(const std::filesystem::path &file)
     return std::filesystem::exists(file);
 }
 
-TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
+TEST(OpenInEditorTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
 {
     TTempDirectory dir;
     const auto bin = dir.Path() / "bin";
@@ -59,7 +61,7 @@ TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
     const std::string path = (dir.Path() / "a b; $(touch x)" / "kimenet.txt").string();
     {
         TPathOverride only(bin.string());
-        SystemEditorLauncher().Open(path);
+        os::OpenInTextEditor(path);
     }
     dir.Write("go", "");
     ASSERT_TRUE(WaitForFile(record));
@@ -69,17 +71,17 @@ TEST(EditorLauncherTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(EditorLauncherTest, MissingOpenerIsSilent)
+TEST(OpenInEditorTest, MissingOpenerIsSilent)
 {
     TTempDirectory dir;
     TPathOverride only(dir.Path().string());
-    EXPECT_NO_THROW(SystemEditorLauncher().Open((dir.Path() / "kimenet.txt").string()));
+    EXPECT_NO_THROW(os::OpenInTextEditor((dir.Path() / "kimenet.txt").string()));
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 // An empty PATH entry would mean the current folder, where anyone may have
 // put a program of that name.
-TEST(EditorLauncherTest, EmptyPathEntriesAreSkipped)
+TEST(OpenInEditorTest, EmptyPathEntriesAreSkipped)
 {
     TTempDirectory dir;
     const auto empty = dir.Path() / "empty";
@@ -88,15 +90,13 @@ TEST(EditorLauncherTest, EmptyPathEntriesAreSkipped)
     const auto decoy = dir.Write("xdg-open", "#!/bin/sh\n: > '" + ran.string() + "'\n");
     std::filesystem::permissions(decoy, std::filesystem::perms::owner_all);
 
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
     {
+        TCurrentDirectory current(dir.Path());
         std::string entries(1, ':');
         entries.append(empty.string()).append("::");
         TPathOverride emptyEntries(entries);
-        SystemEditorLauncher().Open((dir.Path() / "kimenet.txt").string());
+        os::OpenInTextEditor((dir.Path() / "kimenet.txt").string());
     }
-    std::filesystem::current_path(previous);
     // The decoy would have run within this time.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(std::filesystem::exists(ran));

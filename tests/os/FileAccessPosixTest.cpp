@@ -1,3 +1,5 @@
+#include "tests/support/CurrentDirectory.h"
+#include "tests/support/InChildProcess.h"
 #include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
@@ -12,11 +14,12 @@
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zengero;
+using testing_support::AsUnprivilegedUser;
 using testing_support::OpenErrorCode;
+using testing_support::TCurrentDirectory;
 using testing_support::TTempDirectory;
 using os::TTransfer;
 
@@ -88,31 +91,18 @@ TEST(FileAccessTest, UnreadableFileIsAccessDenied)
     const auto file = dir.Write("titkos.dat", "alma\r\n");
     ::chmod(dir.Path().c_str(), 0755);
     ::chmod(file.c_str(), 0);
-    // Root reads every file, so the open is tried by a child that has given
-    // up its privileges.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(99);
-        ::_exit(OpenErrorCode(file.string()));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 99)
+    const auto code = AsUnprivilegedUser([&] { return std::to_string(OpenErrorCode(file.string())); });
+    if (!code)
         GTEST_SKIP() << "cannot drop to an unprivileged user here";
-    EXPECT_EQ(WEXITSTATUS(status), 5);
+    EXPECT_EQ(*code, "5");
 }
 
 TEST(FileAccessTest, ProgramDirectoryIsTheExecutablesFolder)
 {
     const std::string expected =
         std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path("/");
+    TCurrentDirectory root("/");
     EXPECT_EQ(ProgramDirectory(), expected);
-    std::filesystem::current_path(previous);
 }
 
 TEST(FileAccessTest, FifoWithoutWriterReadsAsEmpty)

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -14,13 +13,16 @@ namespace {
 struct ListFile {
     const char* name;
     long nominal;
-    double tolerance;  // allowed deviation from nominal, as a fraction
+    double above;  // allowed excess over nominal, as a fraction
+    double below;  // allowed shortfall
 };
 
+// SCOWL holds too few clean English words for the nominal count once its
+// junk is left out; that list ships short rather than padded.
 constexpr ListFile kLists[] = {
-    {"magyar.dat", 33600, 0.02},
-    {"magyarag.dat", 105300, 0.02},
-    {"angol.dat", 192700, 0.10},
+    {"magyar.dat", 33600, 0.02, 0.02},
+    {"magyarag.dat", 105300, 0.02, 0.02},
+    {"angol.dat", 192700, 0.10, 0.35},
 };
 
 std::string ReadFile(const std::string& name) {
@@ -84,8 +86,9 @@ TEST(WordLists, AreWellFormedWindows1250WithNominalSize) {
     for (const ListFile& list : kLists) {
         SCOPED_TRACE(list.name);
         const auto& lines = Lines(list.name);
-        const double deviation = std::abs(static_cast<double>(lines.size()) - list.nominal);
-        EXPECT_LE(deviation, list.nominal * list.tolerance) << lines.size() << " lines";
+        const double count = static_cast<double>(lines.size());
+        EXPECT_LE(count, list.nominal * (1 + list.above)) << lines.size() << " lines";
+        EXPECT_GE(count, list.nominal * (1 - list.below)) << lines.size() << " lines";
 
         EXPECT_EQ(FirstBadLine(lines), "");
     }
@@ -97,39 +100,100 @@ TEST(WordLists, BaseHungarianIsPartOfExtended) {
         ASSERT_TRUE(extended.count(word)) << word;
 }
 
-TEST(WordLists, HoldExpectedWords) {
-    struct Case {
-        const char* list;
-        const char* word;  // Windows-1250 bytes
-        bool present;
+// The lists are Windows-1250; the tables below are written in UTF-8 for
+// reading.  Maps the Hungarian accented letters, the only ones they use.
+std::string ToWindows1250(const std::string& utf8) {
+    static const std::pair<const char*, char> kLetters[] = {
+        {"á", '\xE1'}, {"é", '\xE9'}, {"í", '\xED'}, {"ó", '\xF3'}, {"ö", '\xF6'},
+        {"ő", '\xF5'}, {"ú", '\xFA'}, {"ü", '\xFC'}, {"ű", '\xFB'},
     };
-    const Case cases[] = {
-        {"magyar.dat", "h\xE1z", true},                 // ház
-        {"magyar.dat", "egyh\xE1z", true},              // egyház
-        {"magyar.dat", "fogh\xE1z", true},              // fogház
-        {"magyar.dat", "erd\xF5", true},                // erdő
-        {"magyar.dat", "t\xFBz", true},                 // tűz
-        {"magyar.dat", "h\xE1zban", false},             // házban
-        {"magyar.dat", "kertben", false},
-        {"magyar.dat", "h\xE1zak", false},              // házak
-        {"magyar.dat", "sz\xEDvem", false},             // szívem
-        {"magyarag.dat", "h\xE1z", true},
-        {"magyarag.dat", "h\xE1zban", true},
-        {"magyarag.dat", "kertben", true},
-        {"magyarag.dat", "h\xE1zak", true},
-        {"magyarag.dat", "sz\xEDvem", true},
-        {"magyarag.dat", "erd\xF5" "ben", true},        // erdőben
-        {"angol.dat", "house", true},
-        {"angol.dat", "houses", true},
-        {"angol.dat", "rhyme", true},
-        {"angol.dat", "weather", true},
-        {"angol.dat", "caf\xE9", true},                 // café
-    };
-    for (const Case& c : cases) {
-        const auto& lines = Lines(c.list);
-        const bool found = std::find(lines.begin(), lines.end(), c.word) != lines.end();
-        EXPECT_EQ(found, c.present) << c.list << ": " << c.word;
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        bool mapped = false;
+        for (const auto& [letter, byte] : kLetters) {
+            const std::string sequence(letter);
+            if (utf8.compare(i, sequence.size(), sequence) == 0) {
+                out += byte;
+                i += sequence.size();
+                mapped = true;
+                break;
+            }
+        }
+        if (!mapped) {
+            EXPECT_LT(static_cast<unsigned char>(utf8[i]), 0x80) << "unmapped letter in " << utf8;
+            out += utf8[i++];
+        }
     }
+    return out;
+}
+
+struct Expectation {
+    const char* list;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+};
+
+// Dictionary forms, the inflected and compound forms verse rhymes with, and
+// the misreadings, junk and slurs that once slipped in.
+const Expectation kExpectations[] = {
+    {"magyar.dat",
+     {"ház", "egyház", "fogház", "kórház", "erdő", "tűz", "szív", "virág", "szerelem",
+      "álom", "rémálom", "csillag", "madár", "kenyér", "elmegy", "megért", "leül", "feláll",
+      "meghal", "bejön", "befejez", "megtalál", "lesz", "lehet", "te", "ők", "fokozott",
+      "kiemelt", "vitatott"},
+     {"házban", "kertben", "házak", "szívem", "kiabált", "pirult", "szorított", "ugatott",
+      "tudta", "érdeklődött", "bűnné", "élné", "követné", "feltételezik", "mea", "cum", "hoc",
+      "ovo", "cash", "mountain", "bekes", "budos", "hires", "veszelyes", "néger", "buzi"}},
+    {"magyarag.dat",
+     {"ház", "házban", "kertben", "házak", "erdőben", "házat", "vizet", "kenyeret", "madarat",
+      "kezem", "lelkem", "szerelmem", "álmom", "szívem", "szívemben", "álmomban",
+      "anyámnak", "elment", "megláttam", "legszebb", "velem", "veled", "nekem", "neked",
+      "bennem", "tőlem", "nélküled", "engem", "téged", "őket", "vadvirág", "rémálom",
+      "lázálom", "hőshalál", "vándormadár", "hullócsillag", "kórház", "elmegy", "lesz"},
+     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes",
+      "néger", "nigger", "zsidózik", "cigányozik", "buzi"}},
+    {"angol.dat",
+     {"house", "houses", "rhyme", "weather", "café", "cafe", "grey", "colour", "honour",
+      "centre", "amongst", "learnt", "dreamt", "fete", "melee", "jalapeno", "pinata"},
+     {"tightnesses", "slownesses", "indecipherablenesses", "oughted", "outfawns",
+      "unbespeaks", "vealier", "noops", "zoodendriums", "osteoglossidae", "nigger", "kike",
+      "wetback"}},
+};
+
+TEST(WordLists, HoldCommonWordsAndNoJunk) {
+    for (const Expectation& e : kExpectations) {
+        const auto words = WordSet(e.list);
+        for (const char* word : e.present)
+            EXPECT_TRUE(words.count(ToWindows1250(word))) << e.list << " lacks " << word;
+        for (const char* word : e.absent)
+            EXPECT_FALSE(words.count(ToWindows1250(word))) << e.list << " holds " << word;
+    }
+}
+
+// Position of each word of pairs in a list; every word must be there.
+void ExpectOrder(const char* name,
+                 const std::vector<std::pair<const char*, const char*>>& pairs) {
+    const auto& lines = Lines(name);
+    auto position = [&](const char* word) {
+        const auto it = std::find(lines.begin(), lines.end(), ToWindows1250(word));
+        EXPECT_NE(it, lines.end()) << name << " lacks " << word;
+        return it - lines.begin();
+    };
+    for (const auto& [before, after] : pairs)
+        EXPECT_LT(position(before), position(after))
+            << name << ": " << before << " should precede " << after;
+}
+
+// Hungarian dictionary order: cs, gy, sz, zs ... are letters of their own,
+// a doubled digraph is the letter twice, and an accented vowel sorts with
+// its plain one, after it only where the words are otherwise equal.
+// English: accents sort with their plain letters.
+TEST(WordLists, AreInDictionaryOrder) {
+    ExpectOrder("magyarag.dat", {{"cukor", "csak"}, {"cucc", "csúcs"}, {"zuhany", "zsák"},
+                                 {"megy", "meggy"}, {"tűz", "tyúk"}, {"kar", "kár"},
+                                 {"kár", "karó"}, {"ölel", "őr"}, {"őr", "öröm"}});
+    ExpectOrder("magyar.dat", {{"cukor", "csak"}, {"zuhany", "zsák"}, {"kar", "kár"}});
+    ExpectOrder("angol.dat", {{"cafe", "café"}, {"café", "cafes"}});
 }
 
 }  // namespace

@@ -40,29 +40,30 @@ std::string ListOfNames(bool markDefault)
 
 std::string UsageText()
 {
-    return "Usage: zengero-search [OPTIONS] [--] QUERY\n"
-           "\n"
-           "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
-           "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
-           "standard error.\n"
-           "\n"
-           "  --dictionary NAME  " + ListOfNames(true) + ":\n"
-           "                     the word list of that name next to this program\n"
-           "  --word-list PATH   read any word list instead\n"
-           "  --suffix N         trailing characters shared with QUERY (default 3)\n"
-           "  --percent N        minimum letter overlap in percent (default 10)\n"
-           "  --min-length N     words of at least N+1 characters (default 3)\n"
-           "  --max-length N     words of at most N+1 characters (default 50)\n"
-           "  --raw              QUERY and the hits are bytes of the word list's code\n"
-           "                     page, passed unchanged; otherwise QUERY is taken as\n"
-           "                     UTF-8 and converted to Windows-1250, and the hits are\n"
-           "                     converted to UTF-8\n"
-           "  --help             show this text\n"
-           "  --                 ends the options\n"
-           "\n"
-           "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
-           "the word list cannot be read (the message goes to standard error), 2 for\n"
-           "a command line that cannot be understood.\n";
+    const std::string intro = "Usage: zengero-search [OPTIONS] [--] QUERY\n"
+                              "\n"
+                              "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
+                              "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
+                              "standard error.\n"
+                              "\n";
+    const std::string dictionary = "  --dictionary NAME  " + ListOfNames(true) + ":\n";
+    const std::string rest = "                     the word list of that name next to this program\n"
+                             "  --word-list PATH   read any word list instead\n"
+                             "  --suffix N         trailing characters shared with QUERY (default 3)\n"
+                             "  --percent N        minimum letter overlap in percent (default 10)\n"
+                             "  --min-length N     words of at least N+1 characters (default 3)\n"
+                             "  --max-length N     words of at most N+1 characters (default 50)\n"
+                             "  --raw              QUERY and the hits are bytes of the word list's code\n"
+                             "                     page, passed unchanged; otherwise QUERY is taken as\n"
+                             "                     UTF-8 and converted to Windows-1250, and the hits are\n"
+                             "                     converted to UTF-8\n"
+                             "  --help             show this text\n"
+                             "  --                 ends the options\n"
+                             "\n"
+                             "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
+                             "the word list cannot be read (the message goes to standard error), 2 for\n"
+                             "a command line that cannot be understood.\n";
+    return intro + dictionary + rest;
 }
 
 namespace {

@@ -151,24 +151,26 @@ int main(int argc, char *argv[])
     const int english = 2;
     ::SendMessageW(form.RadioButton3, BM_CLICK, 0, 0);
     ::SetWindowTextW(form.Edit1, Wide(query).c_str());
-    Print("angol.dat, \"nation\", defaults",
-          Measure(form, runs, [&] { ::SendMessageW(form.Button1, BM_CLICK, 0, 0); }, [&] {
-              TCountingWindow alone(query, english);
-              RunSearch(alone);
-          }));
+    const auto clickSearch = [&] { ::SendMessageW(form.Button1, BM_CLICK, 0, 0); };
+    const auto englishAlone = [&] {
+        TCountingWindow alone(query, english);
+        RunSearch(alone);
+    };
+    Print("angol.dat, \"nation\", defaults", Measure(form, runs, clickSearch, englishAlone));
 
     const auto list = WriteMatchingList(std::filesystem::path(ProgramDirectory()), 1'000'000);
     const auto openList = [&](const TDictionaryInfo &) { return OpenWordList(list.string()); };
     ::SetWindowTextW(form.Edit1, L"alma");
-    Print("1,000,000 words that all match",
-          Measure(form, runs, [&] {
-              // What Button1Click does, with this list in place of angol.dat.
-              TFormSearchWindow window(form);
-              RunSearch(window, openList);
-          }, [&] {
-              TCountingWindow alone("alma", english);
-              RunSearch(alone, openList);
-          }));
+    const auto searchList = [&] {
+        // What Button1Click does, with this list in place of angol.dat.
+        TFormSearchWindow window(form);
+        RunSearch(window, openList);
+    };
+    const auto listAlone = [&] {
+        TCountingWindow alone("alma", english);
+        RunSearch(alone, openList);
+    };
+    Print("1,000,000 words that all match", Measure(form, runs, searchList, listAlone));
     std::filesystem::remove(list);
 
     // The fixed part of the window's cost: a full sweep of the gauge.

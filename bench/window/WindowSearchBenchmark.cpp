@@ -144,24 +144,26 @@ int main(int argc, char *argv[])
     const int english = 2;
     form.RadioButton3->setChecked(true);
     form.Edit1->setText(QString::fromStdString(query));
-    Print("angol.dat, \"nation\", defaults",
-          Measure(form, runs, [&] { form.Button1->click(); }, [&] {
-              TCountingWindow alone(query, english);
-              RunSearch(alone);
-          }));
+    const auto clickSearch = [&] { form.Button1->click(); };
+    const auto englishAlone = [&] {
+        TCountingWindow alone(query, english);
+        RunSearch(alone);
+    };
+    Print("angol.dat, \"nation\", defaults", Measure(form, runs, clickSearch, englishAlone));
 
     const auto list = WriteMatchingList(1'000'000);
     const auto openList = [&](const TDictionaryInfo &) { return OpenWordList(list.string()); };
     form.Edit1->setText("alma");
-    Print("1,000,000 words that all match",
-          Measure(form, runs, [&] {
-              // What Button1Click does, with this list in place of angol.dat.
-              TFormSearchWindow window(form);
-              RunSearch(window, openList);
-          }, [&] {
-              TCountingWindow alone("alma", english);
-              RunSearch(alone, openList);
-          }));
+    const auto searchList = [&] {
+        // What Button1Click does, with this list in place of angol.dat.
+        TFormSearchWindow window(form);
+        RunSearch(window, openList);
+    };
+    const auto listAlone = [&] {
+        TCountingWindow alone("alma", english);
+        RunSearch(alone, openList);
+    };
+    Print("1,000,000 words that all match", Measure(form, runs, searchList, listAlone));
     std::filesystem::remove(list);
 
     // The fixed part of the window's cost: a full sweep of the gauge.

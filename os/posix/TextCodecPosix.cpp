@@ -10,6 +10,7 @@ namespace {
 // Unicode code points of the bytes 0x80 to 0xFF in Windows-1250. The five
 // bytes the code page leaves undefined map to the C1 control of the same
 // value, as Windows maps them, so every byte survives a round trip.
+// clang-format off
 constexpr std::array<char16_t, 128> kUpperHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -28,6 +29,7 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+// clang-format on
 
 void AppendUtf8(std::string &out, char32_t c)
 {
@@ -53,8 +55,11 @@ void AppendUtf8(std::string &out, char32_t c)
 char32_t DecodeUtf8(std::string_view s, std::size_t &pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
-    int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-               : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    int length = lead < 0x80                   ? 1
+                 : lead >= 0xC2 && lead < 0xE0 ? 2
+                 : lead >= 0xE0 && lead < 0xF0 ? 3
+                 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                               : 0;
     if (length == 1) {
         ++pos;
         return lead;

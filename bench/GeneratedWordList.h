@@ -19,9 +19,9 @@ public:
 
     std::string Next()
     {
-        static const char *const kSyllables[] = {
-            "al", "ma", "ház", "ker", "tek", "szi", "vir", "ág", "ka", "lap", "nap", "sze", "rel", "em",
-            "bő", "rű", "kö", "nyv", "ta", "lo", "ban", "ben", "ok", "ek", "ság", "ség", "ba", "ra", "ló"};
+        static const char *const kSyllables[] = {"al",  "ma",  "ház", "ker", "tek", "szi", "vir", "ág",  "ka", "lap",
+                                                 "nap", "sze", "rel", "em",  "bő",  "rű",  "kö",  "nyv", "ta", "lo",
+                                                 "ban", "ben", "ok",  "ek",  "ság", "ség", "ba",  "ra",  "ló"};
         std::uniform_int_distribution<std::size_t> syllable(0, std::size(kSyllables) - 1);
         std::string word;
         for (int n = syllableCount_(random_); n > 0; --n)

@@ -62,8 +62,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     using zengero::bench::TWordGenerator;
-    const bool written = oneLine ? WriteOneLine(file, size)
-                                 : WriteWords(file, size, mode == "--short" ? TWordGenerator(1250, 1, 5) : TWordGenerator());
+    const bool written =
+        oneLine ? WriteOneLine(file, size)
+                : WriteWords(file, size, mode == "--short" ? TWordGenerator(1250, 1, 5) : TWordGenerator());
     if (std::fclose(file) != 0 || !written) {
         std::perror(argv[argc - 1]);
         return 1;

@@ -68,9 +68,8 @@ void BM_RunSearch(benchmark::State &state)
         list += word + "\r\n";
     for (auto _ : state) {
         TCountingWindow window;
-        RunSearch(window, [&](const TDictionaryInfo &) {
-            return TWordListReader(std::make_unique<TStringSource>(list));
-        });
+        RunSearch(window,
+                  [&](const TDictionaryInfo &) { return TWordListReader(std::make_unique<TStringSource>(list)); });
         benchmark::DoNotOptimize(window.hits);
     }
     state.SetItemsProcessed(state.iterations() * kWords);

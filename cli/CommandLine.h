@@ -16,8 +16,8 @@ struct TCommandLine {
     TSearchSettings Settings;
     bool Raw = false;
     bool Help = false;
-    std::string Query;                   // as given on the command line
-    std::size_t QueryIndex = 0;          // where among the arguments
+    std::string Query;          // as given on the command line
+    std::size_t QueryIndex = 0; // where among the arguments
 };
 
 // A command line that cannot be understood; the message says why.

@@ -18,13 +18,11 @@ std::string InOutErrorMessage(int errorCode)
     }
 }
 
-EInOutError::EInOutError(int errorCode)
-    : EZengeroError(InOutErrorMessage(errorCode)), errorCode_(errorCode)
+EInOutError::EInOutError(int errorCode) : EZengeroError(InOutErrorMessage(errorCode)), errorCode_(errorCode)
 {
 }
 
-EInOutError::EInOutError(int errorCode, const std::string &message)
-    : EZengeroError(message), errorCode_(errorCode)
+EInOutError::EInOutError(int errorCode, const std::string &message) : EZengeroError(message), errorCode_(errorCode)
 {
 }
 

@@ -9,12 +9,14 @@ namespace zengero {
 
 static_assert(TLineEnds::kBlock == kControlBlock);
 
-TLineEnds::TLineEnds(std::size_t capacity) : blocks_((capacity + kBlock - 1) / kBlock) {}
+TLineEnds::TLineEnds(std::size_t capacity) : blocks_((capacity + kBlock - 1) / kBlock)
+{
+}
 
 std::size_t TLineEnds::Find(char *data, std::size_t size)
 {
     found_ = (size + kBlock - 1) / kBlock;
-    std::fill(data + size, data + found_ * kBlock, '\0');  // steers nothing
+    std::fill(data + size, data + found_ * kBlock, '\0'); // steers nothing
     for (std::size_t b = 0; b < found_; ++b) {
         TControlBytes bytes = FindControlBytes(data + b * kBlock);
         if (bytes.CtrlZs != 0) {

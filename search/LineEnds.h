@@ -13,7 +13,7 @@ class TLineEndCursor;
 // The line ends of one 64-byte block: bit i stands for byte i.
 struct TBlockLineEnds {
     std::uint64_t LineFeeds = 0;
-    std::uint64_t LoneCRs = 0;  // CRs that no LF follows
+    std::uint64_t LoneCRs = 0; // CRs that no LF follows
 };
 
 // The line ends of a buffer of word-list bytes, found in one pass over the
@@ -39,7 +39,7 @@ public:
 
 private:
     std::vector<TBlockLineEnds> blocks_;
-    std::size_t found_ = 0;  // blocks holding data
+    std::size_t found_ = 0; // blocks holding data
 };
 
 // Walks the line ends found by TLineEnds one LF at a time: a few
@@ -96,13 +96,13 @@ private:
         lineFeeds_ = block->LineFeeds & fromBit;
         loneCRs_ = block->LoneCRs & fromBit;
         const std::uint64_t firstLoneCR = loneCRs_ & (~loneCRs_ + 1);
-        lineFeeds_ &= firstLoneCR - 1;  // all of them when there is none
+        lineFeeds_ &= firstLoneCR - 1; // all of them when there is none
     }
 
     bool EnterNextBlockWithLineEnd()
     {
         while (lineFeeds_ == 0) {
-            if (loneCRs_ != 0 || blocksEnd_ - block_ < 2)  // no later block
+            if (loneCRs_ != 0 || blocksEnd_ - block_ < 2) // no later block
                 return false;
             EnterBlock(block_ + 1, blockStart_ + TLineEnds::kBlock, 0);
         }
@@ -116,7 +116,7 @@ private:
     // its bits at or after position_ left, and of its LFs only those before
     // its first lone CR.
     const TBlockLineEnds *block_ = nullptr;
-    std::size_t blockStart_ = 0;  // where block_ starts in the data
+    std::size_t blockStart_ = 0; // where block_ starts in the data
     std::uint64_t lineFeeds_ = 0;
     std::uint64_t loneCRs_ = 0;
 };

@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    std::size_t minLength_;  // never below the ending's length
+    std::size_t minLength_; // never below the ending's length
     std::size_t lengthSpan_;
     std::string_view ending_;
     std::uint64_t endingBytes_ = 0;

@@ -12,8 +12,7 @@ std::int64_t ProgressValue(std::int64_t linesRead, std::int32_t nominalWordCount
 {
     if (nominalWordCount <= 0)
         return 100;
-    return static_cast<std::int64_t>(
-        RoundHalfEven(static_cast<std::uint64_t>(linesRead) * 100, nominalWordCount));
+    return static_cast<std::int64_t>(RoundHalfEven(static_cast<std::uint64_t>(linesRead) * 100, nominalWordCount));
 }
 
 std::string HitCountCaption(std::int64_t hits)
@@ -45,8 +44,8 @@ public:
             return;
         const std::int64_t value = ProgressValue(lines_, nominal_);
         if (value != shown_) {
-            window_.SetProgress(static_cast<std::int32_t>(
-                std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max())));
+            window_.SetProgress(
+                static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max())));
             shown_ = value;
         }
         nextCheck_ = std::max(lines_ + 1, FirstLineReaching(value + 1));

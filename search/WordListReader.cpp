@@ -9,7 +9,8 @@ namespace zengero {
 
 namespace {
 
-static_assert(TLineEnds::kFrontPadding >= TLineFilter::kBytesRead, "the filter reads before a line at the buffer's start");
+static_assert(TLineEnds::kFrontPadding >= TLineFilter::kBytesRead,
+              "the filter reads before a line at the buffer's start");
 
 // Appends [begin, end) to `word`, leaving out every CR.
 void AppendWithoutCR(std::string &word, const char *begin, const char *end)

@@ -21,8 +21,7 @@ class TWordListReader {
 public:
     static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
 
-    explicit TWordListReader(std::unique_ptr<TByteSource> source,
-                             std::size_t bufferSize = kDefaultBufferSize);
+    explicit TWordListReader(std::unique_ptr<TByteSource> source, std::size_t bufferSize = kDefaultBufferSize);
 
     // The next line without its line end; empty at the end of the data.
     // The reference stays valid until the next call.
@@ -49,10 +48,10 @@ private:
     std::unique_ptr<TByteSource> source_;
     std::size_t bufferSize_;
     TLineEnds lineEnds_;
-    std::vector<char> buffer_;  // the front padding, then bufferSize_ rounded up to whole blocks
+    std::vector<char> buffer_; // the front padding, then bufferSize_ rounded up to whole blocks
     std::size_t filled_ = 0;
     bool dataEnded_ = false;
-    TLineEndCursor lines_;  // holds the read position
+    TLineEndCursor lines_; // holds the read position
     std::string word_;
 };
 

@@ -17,14 +17,14 @@ constexpr TControlDescription RadioButtonOf(std::string_view name, TBounds bound
 }
 
 constexpr TControlDescription SpinEditOf(std::string_view name, TBounds bounds, int tabOrder, TSpinRange range,
-                                       std::string_view accessibleName)
+                                         std::string_view accessibleName)
 {
     return {name, SpinEdit, "GroupBox1", bounds, "", tabOrder, range, -1, accessibleName};
 }
 
 constexpr std::array kControls = {
-    TControlDescription{"Label1", Label, "", {8, 8, 246, 13}, "Válaszd ki milyen nyelven szeretnél rímeket keresni:",
-                        kNoTabStop},
+    TControlDescription{
+        "Label1", Label, "", {8, 8, 246, 13}, "Válaszd ki milyen nyelven szeretnél rímeket keresni:", kNoTabStop},
     TControlDescription{"Gauge1", Gauge, "", {184, 528, 161, 17}, "", kNoTabStop},
     TControlDescription{"GroupBox2", GroupBox, "", {8, 368, 337, 161}, "Találatok", 8},
     TControlDescription{"Panel1", Panel, "", {8, 304, 337, 57}, "", 7},
@@ -67,8 +67,9 @@ void AppendTabChain(std::string_view parent, std::vector<const TControlDescripti
 {
     std::vector<const TControlDescription *> children = ChildrenOf(parent);
     std::erase_if(children, [](const TControlDescription *c) { return c->TabOrder == kNoTabStop; });
-    std::stable_sort(children.begin(), children.end(),
-                     [](const TControlDescription *a, const TControlDescription *b) { return a->TabOrder < b->TabOrder; });
+    std::stable_sort(children.begin(), children.end(), [](const TControlDescription *a, const TControlDescription *b) {
+        return a->TabOrder < b->TabOrder;
+    });
     for (const TControlDescription *child : children) {
         if (TakesFocus(*child))
             chain.push_back(child);

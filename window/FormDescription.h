@@ -12,7 +12,19 @@
 // its window from this description, so both windows keep one layout.
 namespace zengero {
 
-enum class TControlKind { Label, RadioGroup, RadioButton, GroupBox, SpinEdit, Picture, Panel, Edit, Button, ListBox, Gauge };
+enum class TControlKind {
+    Label,
+    RadioGroup,
+    RadioButton,
+    GroupBox,
+    SpinEdit,
+    Picture,
+    Panel,
+    Edit,
+    Button,
+    ListBox,
+    Gauge
+};
 
 struct TBounds {
     int Left;

@@ -1,7 +1,7 @@
 // Draws the window's picture (books.bmp, 300 × 300, 24 bits per pixel) and
 // the application icon (mainicon.png and mainicon.ico, 32 × 32 with alpha,
-// and mainicon-256.png, 256 × 256, for the desktop's icon theme): a stack of three books, red on top, then green, then brown, in a warm
-// orange wash.
+// and mainicon-256.png, 256 × 256, for the desktop's icon theme): a stack of three books, red on top, then green, then
+// brown, in a warm orange wash.
 //
 // Usage: zengero_render_assets OUTPUT_FOLDER
 
@@ -54,8 +54,8 @@ void DrawBook(QPainter &painter, const TBook &book)
     painter.setBrush(QColor(236, 190, 70));
     const qreal band = cover.width() * 0.035;
     for (const qreal at : {0.18, 0.26, 0.74, 0.82})
-        painter.drawRect(QRectF(cover.left() + cover.width() * at, cover.top() + body.height() * 0.08, band,
-                                body.height() * 0.84));
+        painter.drawRect(
+            QRectF(cover.left() + cover.width() * at, cover.top() + body.height() * 0.08, band, body.height() * 0.84));
     // A label between the bands.
     painter.setBrush(book.cover.lighter(160));
     painter.drawRoundedRect(QRectF(cover.left() + cover.width() * 0.38, cover.top() + body.height() * 0.3,
@@ -85,9 +85,9 @@ void DrawMotif(QPainter &painter, qreal side, bool ground)
     painter.drawEllipse(QRectF(40, 236, 220, 26));
 
     const TBook books[] = {
-        {QRectF(34, 186, 232, 60), QColor(128, 78, 40)},  // brown, at the bottom
-        {QRectF(50, 130, 214, 58), QColor(46, 140, 62)},  // green
-        {QRectF(40, 76, 220, 56), QColor(200, 36, 36)},   // red, on top
+        {QRectF(34, 186, 232, 60), QColor(128, 78, 40)}, // brown, at the bottom
+        {QRectF(50, 130, 214, 58), QColor(46, 140, 62)}, // green
+        {QRectF(40, 76, 220, 56), QColor(200, 36, 36)},  // red, on top
     };
     for (const TBook &book : books)
         DrawBook(painter, book);
@@ -129,8 +129,7 @@ int main(int argc, char **argv)
     const QImage icon = Icon(32);
 
     const bool saved = Save(picture.convertToFormat(QImage::Format_RGB888), folder + "/books.bmp", "BMP")
-                       && Save(icon, folder + "/mainicon.png", "PNG")
-                       && Save(icon, folder + "/mainicon.ico", "ICO")
+                       && Save(icon, folder + "/mainicon.png", "PNG") && Save(icon, folder + "/mainicon.ico", "ICO")
                        && Save(Icon(256), folder + "/mainicon-256.png", "PNG");
     return saved ? 0 : 1;
 }

@@ -19,16 +19,13 @@ inline EInOutError PosixInOutError(int errnoValue, TTransfer transfer)
 {
     switch (errnoValue) {
     case ENOENT:
-    case ENOTDIR:
-        return EInOutError(2);
+    case ENOTDIR: return EInOutError(2);
     case EACCES:
-    case EPERM:
-        return EInOutError(5);
+    case EPERM: return EInOutError(5);
     case EIO:
         return transfer == TTransfer::Reading ? EInOutError(100, "Disk read error")
                                               : EInOutError(101, "Disk write error");
-    default:
-        return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
+    default: return EInOutError(errnoValue, "I/O error " + std::to_string(errnoValue));
     }
 }
 

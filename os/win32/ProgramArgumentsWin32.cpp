@@ -15,7 +15,7 @@ std::string WideToUtf8(const wchar_t *wide)
         return {};
     std::string out(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), length, nullptr, nullptr);
-    out.pop_back();  // the terminating NUL
+    out.pop_back(); // the terminating NUL
     return out;
 }
 

@@ -39,8 +39,8 @@ private:
 std::unique_ptr<TByteSource> OpenFileForReading(const std::string &path)
 {
     // Others may read the list meanwhile, but nobody may change it.
-    const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw EInOutError(static_cast<int>(::GetLastError()));
     return std::make_unique<TWin32ReadableFile>(handle);

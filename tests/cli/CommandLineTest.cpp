@@ -21,9 +21,9 @@ TEST(CommandLineTest, DefaultsAreTheWindows)
 
 TEST(CommandLineTest, EveryOption)
 {
-    const TCommandLine line = ParseCommandLine({"--dictionary", "angol", "--suffix", "-2147483648",
-                                                "--percent", "+90", "--min-length", "0",
-                                                "--max-length", "2147483647", "--raw", "--", "--szó"});
+    const TCommandLine line =
+        ParseCommandLine({"--dictionary", "angol", "--suffix", "-2147483648", "--percent", "+90", "--min-length", "0",
+                          "--max-length", "2147483647", "--raw", "--", "--szó"});
     EXPECT_EQ(line.Dictionary, 2);
     EXPECT_EQ(line.Settings.SuffixLetters, INT32_MIN);
     EXPECT_EQ(line.Settings.MatchPercent, 90);

@@ -45,8 +45,7 @@ TEST(ConsoleSearchWindowTest, HitsFoundBeforeAReadFailureAreWritten)
         {
             cli::TConsoleSearchWindow window(line, hits.get(), messages.get());
             const auto failBeforeTheLastLine = [&](const TDictionaryInfo &) {
-                return TWordListReader(
-                    std::make_unique<testing_support::TMemorySource>(list, 4096, list.size() - 3));
+                return TWordListReader(std::make_unique<testing_support::TMemorySource>(list, 4096, list.size() - 3));
             };
             EXPECT_THROW(RunSearch(window, failBeforeTheLastLine), EInOutError) << filler;
         }

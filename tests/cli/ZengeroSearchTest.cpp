@@ -78,8 +78,9 @@ TEST_F(ZengeroSearchTest, DictionaryIsReadFromTheProgramsFolder)
     // Started from another folder that holds a decoy list of the same name:
     // the list beside the executable must be the one read, or none at all.
     dir_.Write("magyar.dat", "decoy\r\nszalma\r\n");
-    const auto decoy = RunProcess(ZENGERO_SEARCH_EXE, {"--dictionary", "magyar", "--percent", "0", "--suffix", "0", "decoy"},
-                                  scratch_.Path().string(), dir_.Path().string());
+    const auto decoy =
+        RunProcess(ZENGERO_SEARCH_EXE, {"--dictionary", "magyar", "--percent", "0", "--suffix", "0", "decoy"},
+                   scratch_.Path().string(), dir_.Path().string());
     EXPECT_EQ(decoy.exitCode, 0) << decoy.err;
     EXPECT_EQ(decoy.out.find("decoy"), std::string::npos);
 
@@ -94,8 +95,8 @@ TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
 {
     const auto result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char *option : {"--dictionary", "--word-list", "--suffix", "--percent", "--min-length",
-                               "--max-length", "--raw", "magyar, magyarag (default) or angol"})
+    for (const char *option : {"--dictionary", "--word-list", "--suffix", "--percent", "--min-length", "--max-length",
+                               "--raw", "magyar, magyarag (default) or angol"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

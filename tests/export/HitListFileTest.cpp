@@ -23,7 +23,7 @@ TEST(HitListFileTest, WritesEachItemWithCrLfAndNothingElse)
     const TCase table[] = {
         {{}, ""},
         {{"alma", "palma"}, "\x61\x6C\x6D\x61\x0D\x0A\x70\x61\x6C\x6D\x61\x0D\x0A"},
-        {{"k\xE9z"}, "\x6B\xE9\x7A\x0D\x0A"},   // Windows-1250 bytes stay as they are
+        {{"k\xE9z"}, "\x6B\xE9\x7A\x0D\x0A"}, // Windows-1250 bytes stay as they are
         {{"", " a b\t", "alma", "alma"}, "\r\n a b\t\r\nalma\r\nalma\r\n"},
     };
     TTempDirectory dir;

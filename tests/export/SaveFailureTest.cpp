@@ -102,14 +102,11 @@ TEST(SaveFailureTest, UncreatableFileGivesTheFullPathAndKeepsItsContent)
         std::string path, message;
     };
     const TCase table[] = {
-        {folder + "/kimenet.txt",
-         "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
-        {folder + "/./al/../kimenet.txt",
-         "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
+        {folder + "/kimenet.txt", "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
+        {folder + "/./al/../kimenet.txt", "Cannot create file \"" + folder + "/kimenet.txt\". Is a directory"},
         {folder + "/nincs/kimenet.txt",
          "Cannot create file \"" + folder + "/nincs/kimenet.txt\". No such file or directory"},
-        {held.string(),
-         "Cannot create file \"" + held.string() + "\". Resource temporarily unavailable"},
+        {held.string(), "Cannot create file \"" + held.string() + "\". Resource temporarily unavailable"},
         {recordLocked.string(),
          "Cannot create file \"" + recordLocked.string() + "\". Resource temporarily unavailable"},
     };

@@ -45,8 +45,7 @@ TEST(FormDescription, WindowChildrenAreCreatedFramesFirst)
 {
     EXPECT_EQ(Names(ChildrenOf("")),
               (std::vector<std::string>{"Label1", "Gauge1", "GroupBox2", "Panel1", "RadioGroup1", "RadioButton1",
-                                        "RadioButton2", "RadioButton3", "Edit1", "GroupBox1", "ListBox1",
-                                        "Button2"}));
+                                        "RadioButton2", "RadioButton3", "Edit1", "GroupBox1", "ListBox1", "Button2"}));
     EXPECT_EQ(Names(ChildrenOf("Panel1")), (std::vector<std::string>{"Label2", "Label7", "Button1"}));
 }
 
@@ -93,8 +92,8 @@ TEST(FormDescription, RadioButtonsFollowTheDictionaryTable)
 TEST(FormDescription, TheBuildCopiesEveryListOfTheTable)
 {
     for (const TDictionaryInfo &info : kDictionaries) {
-        const std::string path = ProgramDirectory() + ".." + ProgramDirectory().back() + "bin"
-                                 + ProgramDirectory().back() + info.FileName;
+        const std::string path =
+            ProgramDirectory() + ".." + ProgramDirectory().back() + "bin" + ProgramDirectory().back() + info.FileName;
         EXPECT_TRUE(std::ifstream(path, std::ios::binary).good()) << path;
     }
 }

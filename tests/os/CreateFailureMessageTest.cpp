@@ -15,7 +15,7 @@ TEST(CreateFailureMessageTest, SystemDescriptionLosesTrailingPeriodsAndControls)
         {"Access is denied.\r\n", "Access is denied"},
         {"Is a directory", "Is a directory"},
         {"Odd. . .\t\x01", "Odd"},
-        {"\xE9rv\xE9nytelen.", "\xE9rv\xE9nytelen"},   // bytes above 0x7F stay
+        {"\xE9rv\xE9nytelen.", "\xE9rv\xE9nytelen"}, // bytes above 0x7F stay
         {". ", ""},
     };
     for (const auto &[description, trimmed] : table)

@@ -17,11 +17,11 @@
 #include <unistd.h>
 
 using namespace zengero;
+using os::TTransfer;
 using testing_support::AsUnprivilegedUser;
 using testing_support::OpenErrorCode;
 using testing_support::TCurrentDirectory;
 using testing_support::TTempDirectory;
-using os::TTransfer;
 
 namespace {
 
@@ -57,9 +57,9 @@ TEST(FileAccessTest, ErrnoGivesItsNumberAndMessage)
 
 TEST(FileAccessTest, NoErrnoBorrowsAWindowsMeaning)
 {
-    const std::set<std::string_view> windowsTexts = {"File not found",  "Invalid filename", "Too many open files",
-                                                     "File access denied", "Read beyond end of file", "Disk full",
-                                                     "Invalid numeric input"};
+    const std::set<std::string_view> windowsTexts = {
+        "File not found",          "Invalid filename", "Too many open files",  "File access denied",
+        "Read beyond end of file", "Disk full",        "Invalid numeric input"};
     const std::set<int> sameMeaning = {ENOENT, ENOTDIR, EACCES, EPERM};
     for (int errnoValue = 1; errnoValue < 200; ++errnoValue) {
         if (sameMeaning.count(errnoValue))
@@ -99,8 +99,7 @@ TEST(FileAccessTest, UnreadableFileIsAccessDenied)
 
 TEST(FileAccessTest, ProgramDirectoryIsTheExecutablesFolder)
 {
-    const std::string expected =
-        std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+    const std::string expected = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
     TCurrentDirectory root("/");
     EXPECT_EQ(ProgramDirectory(), expected);
 }

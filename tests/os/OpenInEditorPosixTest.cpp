@@ -49,13 +49,19 @@ TEST(OpenInEditorTest, OpenerGetsThePathAsOneArgumentAndIsNotWaitedFor)
     const auto go = dir.Path() / "go", record = dir.Path() / "argv";
     // The fake opener waits until the test has got control back, then
     // records how many arguments it got and each on its own line.
-    const auto opener = dir.Write("bin/xdg-open",
-        "#!/bin/sh\n"
-        "PATH=/usr/bin:/bin\n"
-        "i=0; while [ ! -e '" + go.string() + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
-        "[ -e '" + go.string() + "' ] && w=returned || w=waited\n"
-        "printf '%s\\n' \"$w\" \"$#\" \"$@\" > '" + record.string() + ".tmp'\n"
-        "mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+    const auto opener = dir.Write("bin/xdg-open", "#!/bin/sh\n"
+                                                  "PATH=/usr/bin:/bin\n"
+                                                  "i=0; while [ ! -e '"
+                                                      + go.string()
+                                                      + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+                                                        "[ -e '"
+                                                      + go.string()
+                                                      + "' ] && w=returned || w=waited\n"
+                                                        "printf '%s\\n' \"$w\" \"$#\" \"$@\" > '"
+                                                      + record.string()
+                                                      + ".tmp'\n"
+                                                        "mv '"
+                                                      + record.string() + ".tmp' '" + record.string() + "'\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
 
     const std::string path = (dir.Path() / "a b; $(touch x)" / "kimenet.txt").string();

@@ -36,7 +36,7 @@ TEST(TextCodecTest, EveryDefinedByteAgreesWithIconv)
         const std::string ansi(1, static_cast<char>(b));
         const std::string expected = Iconv("CP1250", "UTF-8", ansi);
         if (expected == "<invalid>")
-            continue;  // the five bytes Windows-1250 leaves undefined
+            continue; // the five bytes Windows-1250 leaves undefined
         EXPECT_EQ(os::AnsiToUnicode(ansi), expected) << "byte " << b;
         EXPECT_EQ(os::UnicodeToAnsi(expected), ansi) << "byte " << b;
     }
@@ -58,8 +58,10 @@ TEST(TextCodecTest, HungarianLettersAndUnrepresentableCharacters)
     // Neither Cyrillic nor an emoji fits: each character becomes one '?'.
     EXPECT_EQ(os::UnicodeToAnsi("Жa😀"), "?a?");
     // Broken UTF-8: each bad byte becomes one '?'.
-    EXPECT_EQ(os::UnicodeToAnsi("a\xFF" "b\xC3"), "a?b?");
-    EXPECT_EQ(os::UnicodeToAnsi("\xC0\xAF"), "??");         // overlong
+    EXPECT_EQ(os::UnicodeToAnsi("a\xFF"
+                                "b\xC3"),
+              "a?b?");
+    EXPECT_EQ(os::UnicodeToAnsi("\xC0\xAF"), "??"); // overlong
 #ifdef _WIN32
     // Windows decodes the halves of an encoded surrogate its own way; what
     // counts is that nothing of them is taken for a letter.
@@ -67,7 +69,7 @@ TEST(TextCodecTest, HungarianLettersAndUnrepresentableCharacters)
     EXPECT_FALSE(surrogate.empty());
     EXPECT_EQ(surrogate.find_first_not_of('?'), std::string::npos) << surrogate;
 #else
-    EXPECT_EQ(os::UnicodeToAnsi("\xED\xA0\x80"), "???");    // surrogate
+    EXPECT_EQ(os::UnicodeToAnsi("\xED\xA0\x80"), "???"); // surrogate
 #endif
     EXPECT_EQ(os::UnicodeToAnsi(""), "");
 }

@@ -55,7 +55,7 @@ TEST_F(BadCommandLineTest, NumbersOutsideTheRangeAreRefused)
 {
     const std::vector<std::string> cases[] = {
         {"--suffix", "2147483648"}, {"--percent", "-2147483649"}, {"--min-length", ""},
-        {"--max-length", "1.5"},    {"--percent", "0x10"},         {"--suffix", "99999999999999999999"},
+        {"--max-length", "1.5"},    {"--percent", "0x10"},        {"--suffix", "99999999999999999999"},
     };
     for (std::vector<std::string> arguments : cases) {
         const std::string option = arguments.front();

@@ -20,8 +20,8 @@ inline bool ModelMatches(const std::string &word, const std::string &query, cons
         return false;
 
     long long suffix = 0;
-    while (suffix < static_cast<long long>(std::min(word.size(), query.size())) &&
-           word[word.size() - 1 - suffix] == query[query.size() - 1 - suffix])
+    while (suffix < static_cast<long long>(std::min(word.size(), query.size()))
+           && word[word.size() - 1 - suffix] == query[query.size() - 1 - suffix])
         ++suffix;
 
     long long inQuery = 0;

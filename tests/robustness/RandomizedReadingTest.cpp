@@ -157,8 +157,8 @@ TEST(RandomizedReadingTest, SearchAgreesWithTheModel)
 
         TFakeSearchWindow window;
         window.query = RandomQuery(words, random);
-        window.settings = {RandomSetting(random, -2, 6), RandomSetting(random, -10, 150),
-                           RandomSetting(random, -3, 12), RandomSetting(random, -3, 60)};
+        window.settings = {RandomSetting(random, -2, 6), RandomSetting(random, -10, 150), RandomSetting(random, -3, 12),
+                           RandomSetting(random, -3, 60)};
         std::vector<std::string> expected;
         for (const std::string &word : words) {
             if (ModelMatches(word, window.query, window.settings))
@@ -167,9 +167,9 @@ TEST(RandomizedReadingTest, SearchAgreesWithTheModel)
 
         RunSearch(window, [&](const TDictionaryInfo &) { return RandomReader(content, random); });
         const auto &s = window.settings;
-        ASSERT_EQ(window.hits, expected)
-            << "file " << file << " query " << Shown(window.query) << " settings " << s.SuffixLetters << ' '
-            << s.MatchPercent << ' ' << s.MinLength << ' ' << s.MaxLength;
+        ASSERT_EQ(window.hits, expected) << "file " << file << " query " << Shown(window.query) << " settings "
+                                         << s.SuffixLetters << ' ' << s.MatchPercent << ' ' << s.MinLength << ' '
+                                         << s.MaxLength;
         ASSERT_EQ(window.caption, HitCountCaption(static_cast<std::int64_t>(expected.size())));
     }
 }

@@ -44,7 +44,8 @@ TEST(SearchRunTest, HitsInFileOrderWithDuplicatesAndCaption)
     window.query = "alma";
     window.hits = {"left over from the last search"};
     std::string opened;
-    RunSearch(window, TFixtureOpener{"palma\r\nkorte\r\nhalma\r\npalma\r\nalma\r\nnap\r\n", std::string::npos, &opened});
+    RunSearch(window,
+              TFixtureOpener{"palma\r\nkorte\r\nhalma\r\npalma\r\nalma\r\nnap\r\n", std::string::npos, &opened});
     EXPECT_EQ(window.hits, (std::vector<std::string>{"palma", "halma", "palma", "alma"}));
     EXPECT_EQ(window.caption, "Találatok: 4 db");
     EXPECT_EQ(opened, "magyarag.dat");
@@ -68,8 +69,8 @@ TEST(SearchRunTest, CheckedRadioButtonChoosesTheDictionary)
 
 TEST(SearchRunTest, ProgressValuesRoundHalvesToEven)
 {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {168, 0}, {169, 1}, {504, 2}, {840, 2}, {841, 3}, {33600, 100}, {50000, 149}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{168, 0}, {169, 1},     {504, 2},    {840, 2},
+                                                           {841, 3}, {33600, 100}, {50000, 149}};
     for (const auto &[lines, progress] : cases)
         EXPECT_EQ(ProgressValue(lines, 33600), progress) << lines << " lines";
 }
@@ -83,9 +84,8 @@ TEST(SearchRunTest, GaugeFollowsEveryLine)
         for (const std::size_t lines : {1u, 168u, 169u, 504u, 840u, 841u, 16800u, 33600u, 40000u}) {
             TFakeSearchWindow window;
             window.dictionary = 0;
-            window.gauge = 57;  // the previous search's last value
-            RunSearch(window,
-                      TFixtureOpener{Lines(lines, "x"), std::string::npos, nullptr, 1 << 20, bufferSize});
+            window.gauge = 57; // the previous search's last value
+            RunSearch(window, TFixtureOpener{Lines(lines, "x"), std::string::npos, nullptr, 1 << 20, bufferSize});
             const auto expectedLast = std::min<std::int64_t>(ProgressValue(lines, 33600), 100);
             ASSERT_FALSE(window.gaugeShown.empty());
             EXPECT_EQ(window.gaugeShown.front(), 0) << "the first line sets the gauge to 0";
@@ -102,7 +102,7 @@ TEST(SearchRunTest, EmptyFileMakesOnePass)
 {
     TFakeSearchWindow window;
     window.query = "a";
-    window.settings = {0, 0, -1, 50};  // lets even the empty word through
+    window.settings = {0, 0, -1, 50}; // lets even the empty word through
     window.gauge = 40;
     RunSearch(window, TFixtureOpener{""});
     EXPECT_EQ(window.hits, std::vector<std::string>{""});

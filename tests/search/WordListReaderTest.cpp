@@ -35,9 +35,15 @@ const TFileCase kFileCases[] = {
     {"a\rb\r\ncd\r\n", {"ab", "cd"}},
     {"ab\rcd\ref\r", {"abcdef"}},
     {"ab\r\ncd\r\n\x1A", {"ab", "cd"}},
-    {"ab\r\n\x1A" "cd\r\n", {"ab"}},
-    {"ab\r\ncd\x1A" "ef\r\ngh\r\n", {"ab", "cd"}},
-    {"\x1A" "ab\r\n", {""}},
+    {"ab\r\n\x1A"
+     "cd\r\n",
+     {"ab"}},
+    {"ab\r\ncd\x1A"
+     "ef\r\ngh\r\n",
+     {"ab", "cd"}},
+    {"\x1A"
+     "ab\r\n",
+     {""}},
     {kLong + "\r\n", {kLong}},
     // Blanks and tabs stay; bytes from 128 up are part of the word.
     {" a b\t\r\n\xE9\xF5\xFB\x81\r\n", {" a b\t", "\xE9\xF5\xFB\x81"}},
@@ -72,8 +78,7 @@ TEST(WordListReaderTest, WordsOfEveryFileShape)
             for (const std::size_t chunk : {1u, 2u, 3u, 7u, 1000000u}) {
                 for (const std::size_t bufferSize : {1u, 2u, 5u, 64u * 1024u}) {
                     EXPECT_EQ(WordsOf(c.content, chunk, bufferSize), c.words)
-                        << "content \"" << c.content.substr(0, 90) << "\" chunk " << chunk
-                        << " buffer " << bufferSize;
+                        << "content \"" << c.content.substr(0, 90) << "\" chunk " << chunk << " buffer " << bufferSize;
                 }
             }
         }
@@ -83,25 +88,27 @@ TEST(WordListReaderTest, WordsOfEveryFileShape)
 TEST(WordListReaderTest, SkipLinesPassesOnlyRejectedLinesOfTheBuffer)
 {
     const std::string ending = "ma";
-    const TLineFilter filter(4, 6, ending);  // 4 to 6 bytes ending in "ma"
+    const TLineFilter filter(4, 6, ending); // 4 to 6 bytes ending in "ma"
     struct TSkipCase {
         std::string content;
         std::size_t limit;
         std::size_t skipped;
-        std::string next;  // what ReadWord gives then
+        std::string next; // what ReadWord gives then
     };
     const TSkipCase cases[] = {
-        {"nap\r\nkorte\r\npalma\r\nx\r\n", 100, 2, "palma"},  // stops in front of a possible hit
-        {"ma\nhalmaz\nkalapma\nalma\n", 100, 3, "alma"},      // too short, wrong end, too long
-        {"nap\nnap\nnap\nnap\n", 2, 2, "nap"},                // the limit
-        {"nap\na\rb\nnap\n", 100, 1, "ab"},                   // a lone CR is left to ReadWord
-        {"nap\r\nkor", 100, 1, "kor"},                         // a line the buffer holds only in part
-        {"nap\nkorte\x1A" "alma\n", 100, 1, "korte"},         // the data end at the Ctrl-Z
+        {"nap\r\nkorte\r\npalma\r\nx\r\n", 100, 2, "palma"}, // stops in front of a possible hit
+        {"ma\nhalmaz\nkalapma\nalma\n", 100, 3, "alma"},     // too short, wrong end, too long
+        {"nap\nnap\nnap\nnap\n", 2, 2, "nap"},               // the limit
+        {"nap\na\rb\nnap\n", 100, 1, "ab"},                  // a lone CR is left to ReadWord
+        {"nap\r\nkor", 100, 1, "kor"},                       // a line the buffer holds only in part
+        {"nap\nkorte\x1A"
+         "alma\n",
+         100, 1, "korte"}, // the data end at the Ctrl-Z
         {"", 100, 0, ""},
     };
     for (const TSkipCase &c : cases) {
         TWordListReader reader(std::make_unique<TMemorySource>(c.content));
-        EXPECT_EQ(reader.AtEnd(), c.content.empty());  // fills the buffer
+        EXPECT_EQ(reader.AtEnd(), c.content.empty()); // fills the buffer
         EXPECT_EQ(reader.SkipLines(filter, c.limit), c.skipped) << c.content;
         EXPECT_EQ(reader.ReadWord(), c.next) << c.content;
     }
@@ -126,7 +133,7 @@ TEST(WordListReaderTest, ReadFailureKeepsEarlierWordsAndDropsTheBrokenOne)
     EXPECT_EQ(reader.ReadWord(), "alma");
     EXPECT_FALSE(reader.AtEnd());
     try {
-        reader.ReadWord();  // "palma" is only half read when the source fails
+        reader.ReadWord(); // "palma" is only half read when the source fails
         FAIL() << "the read failure was swallowed";
     } catch (const EInOutError &error) {
         EXPECT_EQ(error.ErrorCode(), 5);

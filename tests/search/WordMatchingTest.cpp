@@ -11,10 +11,10 @@ using namespace zengero;
 namespace {
 
 // Words as the word lists hold them: Windows-1250 bytes.
-const std::string kHaz = "h\xE1z";       // ház
-const std::string kHazaz = "haz\xE1z";   // hazáz
-const std::string kVirag = "vir\xE1g";   // virág
-const std::string kVilag = "vil\xE1g";   // világ
+const std::string kHaz = "h\xE1z";     // ház
+const std::string kHazaz = "haz\xE1z"; // hazáz
+const std::string kVirag = "vir\xE1g"; // virág
+const std::string kVilag = "vil\xE1g"; // világ
 
 struct TMeasureCase {
     std::string query;
@@ -46,25 +46,20 @@ TEST_P(MeasureTest, SuffixAndPercent)
     EXPECT_EQ(LetterMatchPercent(c.word, c.query), c.percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, MeasureTest, testing::Values(
-    TMeasureCase{"alma", "palma", 4, 100},
-    TMeasureCase{"palma", "alma", 4, 80},
-    TMeasureCase{kVirag, kVilag, 2, 80},
-    TMeasureCase{kVirag, "virag", 1, 80},
-    TMeasureCase{"kalap", "nap", 2, 40},
-    TMeasureCase{"nap", "kalap", 2, 100},
-    TMeasureCase{"szerelem", "merre", 0, 62},   // 62.5 goes to the even 62
-    TMeasureCase{"szerelem", "tenger", 0, 38},  // 37.5 goes to the even 38
-    TMeasureCase{kHaz, kHazaz, 2, 133},
-    TMeasureCase{"Alma", "alma", 3, 100},
-    // Equal pairs after the first difference do not count.
-    TMeasureCase{"abcd", "xbcy", 0, 50},
-    // A trailing blank shares no ending with a word without one.
-    TMeasureCase{"alma ", "alma", 0, 80},
-    // A phrase is one string; its blank is a character like any other.
-    TMeasureCase{"szep alma", "kerek alma", 5, 78},
-    TMeasureCase{"abc", "", 0, 0}),
-    [](const testing::TestParamInfo<TMeasureCase> &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, MeasureTest,
+                         testing::Values(TMeasureCase{"alma", "palma", 4, 100}, TMeasureCase{"palma", "alma", 4, 80},
+                                         TMeasureCase{kVirag, kVilag, 2, 80}, TMeasureCase{kVirag, "virag", 1, 80},
+                                         TMeasureCase{"kalap", "nap", 2, 40}, TMeasureCase{"nap", "kalap", 2, 100},
+                                         TMeasureCase{"szerelem", "merre", 0, 62},  // 62.5 goes to the even 62
+                                         TMeasureCase{"szerelem", "tenger", 0, 38}, // 37.5 goes to the even 38
+                                         TMeasureCase{kHaz, kHazaz, 2, 133}, TMeasureCase{"Alma", "alma", 3, 100},
+                                         // Equal pairs after the first difference do not count.
+                                         TMeasureCase{"abcd", "xbcy", 0, 50},
+                                         // A trailing blank shares no ending with a word without one.
+                                         TMeasureCase{"alma ", "alma", 0, 80},
+                                         // A phrase is one string; its blank is a character like any other.
+                                         TMeasureCase{"szep alma", "kerek alma", 5, 78}, TMeasureCase{"abc", "", 0, 0}),
+                         [](const testing::TestParamInfo<TMeasureCase> &info) { return std::to_string(info.index); });
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour)
 {
@@ -87,9 +82,9 @@ struct TWindowCase {
 TEST(WordMatchesTest, LengthWindowAdmitsMinPlusOneToMaxPlusOne)
 {
     const TWindowCase cases[] = {
-        {3, 3, 50, false}, {4, 3, 50, true}, {51, 3, 50, true}, {52, 3, 50, false},
-        {10, 20, 5, false},  // minimum above maximum: nothing passes
-        {0, 0, 50, false},   // an empty word has L = -1
+        {3, 3, 50, false},  {4, 3, 50, true},   {51, 3, 50, true},
+        {52, 3, 50, false}, {10, 20, 5, false}, // minimum above maximum: nothing passes
+        {0, 0, 50, false},                      // an empty word has L = -1
         {0, -1, 50, true},
     };
     for (const TWindowCase &c : cases) {
@@ -104,7 +99,7 @@ TEST(WordMatchesTest, ThresholdsAreInclusive)
 {
     const TSearchSettings defaults;
     EXPECT_TRUE(WordMatches("palma", "alma", defaults));
-    EXPECT_FALSE(WordMatches("nap", "kalap", defaults));  // 3 characters: outside the window
+    EXPECT_FALSE(WordMatches("nap", "kalap", defaults)); // 3 characters: outside the window
 
     // szerelem / merre: suffix 0, 62 percent.
     EXPECT_TRUE(WordMatches("merre", "szerelem", {0, 62, 3, 50}));
@@ -123,8 +118,8 @@ TEST(WordMatchesTest, ThresholdsAreInclusive)
 
 TEST(WordMatchesTest, EmptyQueryMatchesNothing)
 {
-    for (const TSearchSettings &settings : {TSearchSettings{}, TSearchSettings{0, 0, -1, 50},
-                                            TSearchSettings{-5, -5, -100, 100}}) {
+    for (const TSearchSettings &settings :
+         {TSearchSettings{}, TSearchSettings{0, 0, -1, 50}, TSearchSettings{-5, -5, -100, 100}}) {
         EXPECT_FALSE(WordMatches("alma", "", settings));
         EXPECT_FALSE(WordMatches("", "", settings));
     }

@@ -15,7 +15,7 @@ public:
     std::string query;
     TSearchSettings settings;
     int dictionary = 1;
-    std::vector<std::int32_t> gaugeShown;  // each value the gauge drew
+    std::vector<std::int32_t> gaugeShown; // each value the gauge drew
     std::int32_t gauge = 0;
     std::string caption = "Találatok";
 

@@ -10,8 +10,8 @@ namespace zengero::testing_support {
 class TFileHandle {
 public:
     TFileHandle(const std::string &path, DWORD access, DWORD shareMode)
-        : handle_(::CreateFileA(path.c_str(), access, shareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr)),
+        : handle_(
+            ::CreateFileA(path.c_str(), access, shareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)),
           error_(IsOpen() ? ERROR_SUCCESS : ::GetLastError())
     {
     }

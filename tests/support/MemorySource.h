@@ -14,8 +14,7 @@ namespace zengero::testing_support {
 // input/output error once `failAfter` bytes have been delivered.
 class TMemorySource final : public TByteSource {
 public:
-    explicit TMemorySource(std::string data, std::size_t chunk = 1 << 20,
-                           std::size_t failAfter = std::string::npos)
+    explicit TMemorySource(std::string data, std::size_t chunk = 1 << 20, std::size_t failAfter = std::string::npos)
         : data_(std::move(data)), chunk_(chunk), failAfter_(failAfter)
     {
     }

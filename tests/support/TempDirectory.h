@@ -27,14 +27,17 @@ public:
     ~TTempDirectory()
     {
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TTempDirectory(const TTempDirectory &) = delete;
     TTempDirectory &operator=(const TTempDirectory &) = delete;
 
-    const std::filesystem::path &Path() const { return path_; }
+    const std::filesystem::path &Path() const
+    {
+        return path_;
+    }
 
     std::filesystem::path Write(const std::string &name, const std::string &bytes) const
     {

@@ -22,8 +22,8 @@ std::optional<std::string> Text(LPCSTR text)
 
 std::vector<TShellCall> calls;
 
-HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
-                                    LPCSTR directory, INT showCommand)
+HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                                    INT showCommand)
 {
     calls.push_back({owner, Text(operation), Text(file), Text(parameters), Text(directory), showCommand});
     // What the shell answers when the program cannot be found; nobody looks.

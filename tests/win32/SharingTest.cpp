@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace zengero;
-using testing_support::TFileHandle;
 using testing_support::OpenErrorCode;
+using testing_support::TFileHandle;
 using testing_support::TTempDirectory;
 
 namespace {

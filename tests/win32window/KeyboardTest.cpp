@@ -28,15 +28,18 @@ protected:
         Pump();
     }
 
-    void SetText(HWND edit, const std::string &utf8)
-    {
-        ::SetWindowTextW(edit, Wide(utf8).c_str());
-    }
+    void SetText(HWND edit, const std::string &utf8) { ::SetWindowTextW(edit, Wide(utf8).c_str()); }
 
     std::vector<HWND> TabChainHandles() const
     {
-        return {form->RadioButton2,      form->Edit1,      form->SpinEdit1->Edit(), form->SpinEdit2->Edit(),
-                form->SpinEdit3->Edit(), form->SpinEdit4->Edit(), form->ListBox1->Handle(), form->Button1,
+        return {form->RadioButton2,
+                form->Edit1,
+                form->SpinEdit1->Edit(),
+                form->SpinEdit2->Edit(),
+                form->SpinEdit3->Edit(),
+                form->SpinEdit4->Edit(),
+                form->ListBox1->Handle(),
+                form->Button1,
                 form->Button2};
     }
 };

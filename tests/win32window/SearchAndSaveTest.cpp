@@ -21,14 +21,24 @@ using namespace zengero::testing_support;
 namespace {
 
 // "kalács" and its rhymes in Windows-1250, with a duplicate and two misses.
-const std::string kExtendedList = "kal\xE1" "cs\r\n"
+const std::string kExtendedList = "kal\xE1"
+                                  "cs\r\n"
                                   "h\xE1z\r\n"
-                                  "pal\xE1" "cs\r\n"
-                                  "f\xF5kal\xE1" "cs\r\n"
+                                  "pal\xE1"
+                                  "cs\r\n"
+                                  "f\xF5kal\xE1"
+                                  "cs\r\n"
                                   "almafa\r\n"
-                                  "kal\xE1" "cs\r\n";
-const std::vector<std::string> kExpectedHits = {"kal\xE1" "cs", "pal\xE1" "cs", "f\xF5kal\xE1" "cs",
-                                                "kal\xE1" "cs"};
+                                  "kal\xE1"
+                                  "cs\r\n";
+const std::vector<std::string> kExpectedHits = {"kal\xE1"
+                                                "cs",
+                                                "pal\xE1"
+                                                "cs",
+                                                "f\xF5kal\xE1"
+                                                "cs",
+                                                "kal\xE1"
+                                                "cs"};
 
 class TSearchAndSaveTest : public TWindowTest {
 protected:

@@ -126,13 +126,11 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
         const char *name;
         QRect geometry;
     } table[] = {
-        {"RadioGroup1", {8, 32, 337, 105}},   {"GroupBox1", {8, 144, 337, 153}},    {"SpinEdit1", {136, 24, 49, 22}},
-        {"SpinEdit4", {136, 56, 49, 22}},     {"SpinEdit2", {136, 88, 49, 22}},
-        {"SpinEdit3", {136, 120, 49, 22}},    {"Image1", {208, 8, 121, 137}},
-        {"Panel1", {8, 304, 337, 57}},        {"Edit1", {16, 328, 185, 21}},
-        {"Button1", {208, 24, 115, 25}},      {"GroupBox2", {8, 368, 337, 161}},
-        {"ListBox1", {16, 384, 321, 137}},    {"Button2", {8, 528, 161, 17}},
-        {"Gauge1", {184, 528, 161, 17}},
+        {"RadioGroup1", {8, 32, 337, 105}}, {"GroupBox1", {8, 144, 337, 153}}, {"SpinEdit1", {136, 24, 49, 22}},
+        {"SpinEdit4", {136, 56, 49, 22}},   {"SpinEdit2", {136, 88, 49, 22}},  {"SpinEdit3", {136, 120, 49, 22}},
+        {"Image1", {208, 8, 121, 137}},     {"Panel1", {8, 304, 337, 57}},     {"Edit1", {16, 328, 185, 21}},
+        {"Button1", {208, 24, 115, 25}},    {"GroupBox2", {8, 368, 337, 161}}, {"ListBox1", {16, 384, 321, 137}},
+        {"Button2", {8, 528, 161, 17}},     {"Gauge1", {184, 528, 161, 17}},
     };
     for (const auto &row : table)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
@@ -142,9 +140,9 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
         const char *name;
         QPoint place;
         int height;
-    } sized[] = {{"Label1", {8, 8}, 13},   {"Label3", {16, 24}, 13},  {"Label6", {16, 56}, 13},
-                 {"Label4", {16, 88}, 13}, {"Label5", {16, 120}, 13}, {"Label2", {8, 8}, 13},
-                 {"Label7", {208, 8}, 13}, {"RadioButton1", {24, 56}, 17}, {"RadioButton2", {24, 80}, 17},
+    } sized[] = {{"Label1", {8, 8}, 13},         {"Label3", {16, 24}, 13},       {"Label6", {16, 56}, 13},
+                 {"Label4", {16, 88}, 13},       {"Label5", {16, 120}, 13},      {"Label2", {8, 8}, 13},
+                 {"Label7", {208, 8}, 13},       {"RadioButton1", {24, 56}, 17}, {"RadioButton2", {24, 80}, 17},
                  {"RadioButton3", {24, 104}, 17}};
     for (const auto &row : sized)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << QRect(row.place, QSize(0, row.height));
@@ -169,8 +167,8 @@ void TFormTest::controlsLieWhereTheLayoutPutsThem()
 void TFormTest::tabVisitsTheControlsInOrder()
 {
     TForm1 &f = *form_;
-    const QList<QWidget *> order = {f.RadioButton2, f.Edit1,     f.SpinEdit1, f.SpinEdit2, f.SpinEdit3,
-                                    f.SpinEdit4,    f.ListBox1,  f.Button1,   f.Button2,   f.RadioButton2};
+    const QList<QWidget *> order = {f.RadioButton2, f.Edit1,    f.SpinEdit1, f.SpinEdit2, f.SpinEdit3,
+                                    f.SpinEdit4,    f.ListBox1, f.Button1,   f.Button2,   f.RadioButton2};
     const auto focused = [] {
         QWidget *w = QApplication::focusWidget();
         // A spin edit's focus sits in its line edit.
@@ -215,11 +213,21 @@ void TFormTest::spinEditsClampWhenLeft_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("25 in SpinEdit1") << "SpinEdit1" << "25" << "20";
-    QTest::newRow("1 in SpinEdit1") << "SpinEdit1" << "1" << "2";
-    QTest::newRow("-7 in SpinEdit4") << "SpinEdit4" << "-7" << "0";
-    QTest::newRow("99 in SpinEdit4") << "SpinEdit4" << "99" << "90";
-    QTest::newRow("decimal in SpinEdit3") << "SpinEdit3" << "4,5" << "4,5";
+    QTest::newRow("25 in SpinEdit1") << "SpinEdit1"
+                                     << "25"
+                                     << "20";
+    QTest::newRow("1 in SpinEdit1") << "SpinEdit1"
+                                    << "1"
+                                    << "2";
+    QTest::newRow("-7 in SpinEdit4") << "SpinEdit4"
+                                     << "-7"
+                                     << "0";
+    QTest::newRow("99 in SpinEdit4") << "SpinEdit4"
+                                     << "99"
+                                     << "90";
+    QTest::newRow("decimal in SpinEdit3") << "SpinEdit3"
+                                          << "4,5"
+                                          << "4,5";
 }
 
 void TFormTest::spinEditsClampWhenLeft()
@@ -376,7 +384,10 @@ void TFormTest::aboutBoxOpensInTheCentreOfTheScreen()
                      const QPoint offset = box.frameGeometry().center() - screen.center();
                      QVERIFY2(offset.manhattanLength() <= 2,
                               qPrintable(QStringLiteral("box at %1,%2 on a screen of %3 x %4")
-                                             .arg(box.x()).arg(box.y()).arg(screen.width()).arg(screen.height())));
+                                             .arg(box.x())
+                                             .arg(box.y())
+                                             .arg(screen.width())
+                                             .arg(screen.height())));
                  });
 }
 
@@ -388,8 +399,7 @@ void TFormTest::boxButtonsShowNoIcon()
     QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
     const bool styleAddsIcons = !plain.buttons().front()->icon().isNull();
 
-    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"),
-                                     AboutBoxSpec()};
+    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"), AboutBoxSpec()};
     int iconButtons = 0;
     for (const TMessageBoxSpec &spec : specs) {
         const auto box = MakeMessageBox(spec);
@@ -417,8 +427,10 @@ void TFormTest::boxesAreWideEnoughForTheirTitle()
             const QFontMetrics metrics(font);
             const int needed = metrics.horizontalAdvance(QStringLiteral("Zengerő 1.0")) + 4 * metrics.height();
             QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("\"%1\": %2 < %3 in %4")
-                                                             .arg(QString::fromStdString(spec.Text)).arg(box->width()).arg(needed)
-                                                             .arg(font.toString())));
+                                                            .arg(QString::fromStdString(spec.Text))
+                                                            .arg(box->width())
+                                                            .arg(needed)
+                                                            .arg(font.toString())));
         }
         box->close();
     }
@@ -428,9 +440,7 @@ void TFormTest::errorBoxText_data()
 {
     QTest::addColumn<std::exception_ptr>("failure");
     QTest::addColumn<QString>("shown");
-    const auto failure = [](const char *message) {
-        return std::make_exception_ptr(EZengeroError(message));
-    };
+    const auto failure = [](const char *message) { return std::make_exception_ptr(EZengeroError(message)); };
     QTest::newRow("letter gets a period") << failure("File not found") << "File not found.";
     QTest::newRow("digit gets a period") << failure("Error 103") << "Error 103.";
     QTest::newRow("slash (47) gets a period") << failure("a/") << "a/.";
@@ -593,7 +603,7 @@ int InkRows(const QImage &image, QRect area)
 void TFormTest::hitListRowsShowAccentsOnCapitals()
 {
     TListBox *list = form_->ListBox1;
-    list->Append("\xD5\xDBma");   // ŐŰma in Windows-1250
+    list->Append("\xD5\xDBma"); // ŐŰma in Windows-1250
     QCoreApplication::processEvents();
     const QRect row = list->visualRect(list->model()->index(0, 0));
     QCOMPARE(row.height(), 13);
@@ -618,12 +628,18 @@ void TFormTest::pasteKeepsTheFirstLine_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
-    QTest::newRow("CR LF") << "" << 0 << "alma\r\nkörte\r\n" << "alma";
-    QTest::newRow("LF") << "" << 0 << "alma\nkörte" << "alma";
-    QTest::newRow("lone CR") << "" << 0 << "alma\rkörte" << "alma";
-    QTest::newRow("break first") << "" << 0 << "\nalma" << "";
-    QTest::newRow("into the middle") << "xy" << 1 << "al\nma" << "xaly";
-    QTest::newRow("no break") << "xy" << 2 << "alma" << "xyalma";
+    QTest::newRow("CR LF") << "" << 0 << "alma\r\nkörte\r\n"
+                           << "alma";
+    QTest::newRow("LF") << "" << 0 << "alma\nkörte"
+                        << "alma";
+    QTest::newRow("lone CR") << "" << 0 << "alma\rkörte"
+                             << "alma";
+    QTest::newRow("break first") << "" << 0 << "\nalma"
+                                 << "";
+    QTest::newRow("into the middle") << "xy" << 1 << "al\nma"
+                                     << "xaly";
+    QTest::newRow("no break") << "xy" << 2 << "alma"
+                              << "xyalma";
 }
 
 void TFormTest::pasteKeepsTheFirstLine()

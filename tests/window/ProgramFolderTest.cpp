@@ -157,8 +157,8 @@ void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
 // those of "alma", as the engine finds them, not those of a cut "szerele".
 void TProgramFolderTest::longQuerySearchesWhole()
 {
-    const std::vector<std::string> words = {"alma", "birsalma", "p\xE1lma", "szalma", "tele", "szerele", "mele",
-                                            "ablak"};
+    const std::vector<std::string> words = {"alma", "birsalma", "p\xE1lma", "szalma",
+                                            "tele", "szerele",  "mele",     "ablak"};
     std::string list;
     for (const std::string &word : words)
         list += word + "\r\n";

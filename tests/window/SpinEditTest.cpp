@@ -61,8 +61,8 @@ void TSpinEditTest::arrowsStepFromTheValueReadAndClamp_data()
     for (const auto &row : testing_support::kSteppingCases) {
         for (const bool useButton : {false, true}) {
             const QByteArray name = QByteArray(row.Name) + (useButton ? " (button)" : " (key)");
-            QTest::newRow(name.constData()) << QString::fromUtf8(row.Text) << (row.Steps > 0) << useButton
-                                            << QString::fromUtf8(row.Shown);
+            QTest::newRow(name.constData())
+                << QString::fromUtf8(row.Text) << (row.Steps > 0) << useButton << QString::fromUtf8(row.Shown);
         }
     }
 }

@@ -48,11 +48,11 @@ inline bool ShowAndActivate(QWidget &window)
 
 // A test main with the program's own application object, so that failures
 // reach its error box as in the program.
-#define ZENGERO_WINDOW_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char **argv)                                                                          \
-    {                                                                                                        \
-        zengero::TZengeroApplication application(argc, argv);                                                \
-        zengero::PrepareApplication(application);                                                            \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
+#define ZENGERO_WINDOW_TEST_MAIN(TestClass)                                                                            \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        zengero::TZengeroApplication application(argc, argv);                                                          \
+        zengero::PrepareApplication(application);                                                                      \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

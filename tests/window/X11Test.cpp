@@ -132,8 +132,8 @@ void TX11Test::placedAtItsScreenPixelsAndScaled()
     // within that pixel.
     const auto frame = [&] {
         QRect geometry = ScreenGeometry(Frame(*form_));
-        if (std::abs(geometry.width() - outer.width()) < factor_ &&
-            std::abs(geometry.height() - outer.height()) < factor_)
+        if (std::abs(geometry.width() - outer.width()) < factor_
+            && std::abs(geometry.height() - outer.height()) < factor_)
             geometry.setSize(outer);
         return geometry;
     };

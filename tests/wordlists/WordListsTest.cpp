@@ -11,10 +11,10 @@
 namespace {
 
 struct ListFile {
-    const char* name;
+    const char *name;
     long nominal;
-    double above;  // allowed excess over nominal, as a fraction
-    double below;  // allowed shortfall
+    double above; // allowed excess over nominal, as a fraction
+    double below; // allowed shortfall
 };
 
 // SCOWL holds too few clean English words for the nominal count once its
@@ -25,14 +25,16 @@ constexpr ListFile kLists[] = {
     {"angol.dat", 192700, 0.10, 0.35},
 };
 
-std::string ReadFile(const std::string& name) {
+std::string ReadFile(const std::string &name)
+{
     std::ifstream in(std::string(ZENGERO_WORD_LIST_DIR) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Splits CR LF terminated lines; records any other kind of line end.
-std::vector<std::string> SplitLines(const std::string& data, std::string& error) {
+std::vector<std::string> SplitLines(const std::string &data, std::string &error)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < data.size()) {
@@ -48,44 +50,53 @@ std::vector<std::string> SplitLines(const std::string& data, std::string& error)
 }
 
 // Bytes that Windows-1250 leaves unassigned, and control characters.
-bool IsWindows1250Letter(unsigned char c) {
-    if (c < 0x20 || c == 0x7F) return false;
+bool IsWindows1250Letter(unsigned char c)
+{
+    if (c < 0x20 || c == 0x7F)
+        return false;
     return c != 0x81 && c != 0x83 && c != 0x88 && c != 0x90 && c != 0x98;
 }
 
-const std::vector<std::string>& Lines(const std::string& name) {
+const std::vector<std::string> &Lines(const std::string &name)
+{
     static std::vector<std::pair<std::string, std::vector<std::string>>> cache;
-    for (const auto& [cached, lines] : cache)
-        if (cached == name) return lines;
+    for (const auto &[cached, lines] : cache)
+        if (cached == name)
+            return lines;
     std::string error;
     cache.emplace_back(name, SplitLines(ReadFile(name), error));
     EXPECT_EQ(error, "") << name;
     return cache.back().second;
 }
 
-std::set<std::string> WordSet(const std::string& name) {
-    const auto& lines = Lines(name);
+std::set<std::string> WordSet(const std::string &name)
+{
+    const auto &lines = Lines(name);
     return {lines.begin(), lines.end()};
 }
 
 // Describes the first empty, badly encoded or repeated line, or returns "".
-std::string FirstBadLine(const std::vector<std::string>& lines) {
+std::string FirstBadLine(const std::vector<std::string> &lines)
+{
     std::set<std::string> seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& word = lines[i];
-        if (word.empty()) return "empty line " + std::to_string(i + 1);
+        const std::string &word = lines[i];
+        if (word.empty())
+            return "empty line " + std::to_string(i + 1);
         for (char c : word)
             if (!IsWindows1250Letter(static_cast<unsigned char>(c)))
                 return "bad byte in line " + std::to_string(i + 1) + ": " + word;
-        if (!seen.insert(word).second) return "duplicate: " + word;
+        if (!seen.insert(word).second)
+            return "duplicate: " + word;
     }
     return "";
 }
 
-TEST(WordLists, AreWellFormedWindows1250WithNominalSize) {
-    for (const ListFile& list : kLists) {
+TEST(WordLists, AreWellFormedWindows1250WithNominalSize)
+{
+    for (const ListFile &list : kLists) {
         SCOPED_TRACE(list.name);
-        const auto& lines = Lines(list.name);
+        const auto &lines = Lines(list.name);
         const double count = static_cast<double>(lines.size());
         EXPECT_LE(count, list.nominal * (1 + list.above)) << lines.size() << " lines";
         EXPECT_GE(count, list.nominal * (1 - list.below)) << lines.size() << " lines";
@@ -94,23 +105,25 @@ TEST(WordLists, AreWellFormedWindows1250WithNominalSize) {
     }
 }
 
-TEST(WordLists, BaseHungarianIsPartOfExtended) {
+TEST(WordLists, BaseHungarianIsPartOfExtended)
+{
     const auto extended = WordSet("magyarag.dat");
-    for (const std::string& word : Lines("magyar.dat"))
+    for (const std::string &word : Lines("magyar.dat"))
         ASSERT_TRUE(extended.count(word)) << word;
 }
 
 // The lists are Windows-1250; the tables below are written in UTF-8 for
 // reading.  Maps the Hungarian accented letters, the only ones they use.
-std::string ToWindows1250(const std::string& utf8) {
-    static const std::pair<const char*, char> kLetters[] = {
+std::string ToWindows1250(const std::string &utf8)
+{
+    static const std::pair<const char *, char> kLetters[] = {
         {"á", '\xE1'}, {"é", '\xE9'}, {"í", '\xED'}, {"ó", '\xF3'}, {"ö", '\xF6'},
         {"ő", '\xF5'}, {"ú", '\xFA'}, {"ü", '\xFC'}, {"ű", '\xFB'},
     };
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         bool mapped = false;
-        for (const auto& [letter, byte] : kLetters) {
+        for (const auto &[letter, byte] : kLetters) {
             const std::string sequence(letter);
             if (utf8.compare(i, sequence.size(), sequence) == 0) {
                 out += byte;
@@ -128,72 +141,77 @@ std::string ToWindows1250(const std::string& utf8) {
 }
 
 struct Expectation {
-    const char* list;
-    std::vector<const char*> present;
-    std::vector<const char*> absent;
+    const char *list;
+    std::vector<const char *> present;
+    std::vector<const char *> absent;
 };
 
 // Dictionary forms, the inflected and compound forms verse rhymes with, and
 // the misreadings, junk and slurs that once slipped in.
 const Expectation kExpectations[] = {
     {"magyar.dat",
-     {"ház", "egyház", "fogház", "kórház", "erdő", "tűz", "szív", "virág", "szerelem",
-      "álom", "rémálom", "csillag", "madár", "kenyér", "elmegy", "megért", "leül", "feláll",
-      "meghal", "bejön", "befejez", "megtalál", "lesz", "lehet", "te", "ők", "fokozott",
-      "kiemelt", "vitatott"},
-     {"házban", "kertben", "házak", "szívem", "kiabált", "pirult", "szorított", "ugatott",
-      "tudta", "érdeklődött", "bűnné", "élné", "követné", "feltételezik", "mea", "cum", "hoc",
-      "ovo", "cash", "mountain", "bekes", "budos", "hires", "veszelyes", "néger", "buzi"}},
+     {"ház",     "egyház",   "fogház", "kórház", "erdő",   "tűz",    "szív",     "virág",   "szerelem", "álom",
+      "rémálom", "csillag",  "madár",  "kenyér", "elmegy", "megért", "leül",     "feláll",  "meghal",   "bejön",
+      "befejez", "megtalál", "lesz",   "lehet",  "te",     "ők",     "fokozott", "kiemelt", "vitatott"},
+     {"házban",      "kertben",  "házak", "szívem",  "kiabált",      "pirult",    "szorított", "ugatott", "tudta",
+      "érdeklődött", "bűnné",    "élné",  "követné", "feltételezik", "mea",       "cum",       "hoc",     "ovo",
+      "cash",        "mountain", "bekes", "budos",   "hires",        "veszelyes", "néger",     "buzi"}},
     {"magyarag.dat",
-     {"ház", "házban", "kertben", "házak", "erdőben", "házat", "vizet", "kenyeret", "madarat",
-      "kezem", "lelkem", "szerelmem", "álmom", "szívem", "szívemben", "álmomban",
-      "anyámnak", "elment", "megláttam", "legszebb", "velem", "veled", "nekem", "neked",
-      "bennem", "tőlem", "nélküled", "engem", "téged", "őket", "vadvirág", "rémálom",
-      "lázálom", "hőshalál", "vándormadár", "hullócsillag", "kórház", "elmegy", "lesz"},
-     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes",
-      "néger", "nigger", "zsidózik", "cigányozik", "buzi"}},
+     {"ház",      "házban",   "kertben",     "házak",        "erdőben", "házat",  "vizet",     "kenyeret",
+      "madarat",  "kezem",    "lelkem",      "szerelmem",    "álmom",   "szívem", "szívemben", "álmomban",
+      "anyámnak", "elment",   "megláttam",   "legszebb",     "velem",   "veled",  "nekem",     "neked",
+      "bennem",   "tőlem",    "nélküled",    "engem",        "téged",   "őket",   "vadvirág",  "rémálom",
+      "lázálom",  "hőshalál", "vándormadár", "hullócsillag", "kórház",  "elmegy", "lesz"},
+     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes", "néger", "nigger", "zsidózik",
+      "cigányozik", "buzi"}},
     {"angol.dat",
-     {"house", "houses", "rhyme", "weather", "café", "cafe", "grey", "colour", "honour",
-      "centre", "amongst", "learnt", "dreamt", "fete", "melee", "jalapeno", "pinata"},
-     {"tightnesses", "slownesses", "indecipherablenesses", "oughted", "outfawns",
-      "unbespeaks", "vealier", "noops", "zoodendriums", "osteoglossidae", "nigger", "kike",
-      "wetback"}},
+     {"house", "houses", "rhyme", "weather", "café", "cafe", "grey", "colour", "honour", "centre", "amongst", "learnt",
+      "dreamt", "fete", "melee", "jalapeno", "pinata"},
+     {"tightnesses", "slownesses", "indecipherablenesses", "oughted", "outfawns", "unbespeaks", "vealier", "noops",
+      "zoodendriums", "osteoglossidae", "nigger", "kike", "wetback"}},
 };
 
-TEST(WordLists, HoldCommonWordsAndNoJunk) {
-    for (const Expectation& e : kExpectations) {
+TEST(WordLists, HoldCommonWordsAndNoJunk)
+{
+    for (const Expectation &e : kExpectations) {
         const auto words = WordSet(e.list);
-        for (const char* word : e.present)
+        for (const char *word : e.present)
             EXPECT_TRUE(words.count(ToWindows1250(word))) << e.list << " lacks " << word;
-        for (const char* word : e.absent)
+        for (const char *word : e.absent)
             EXPECT_FALSE(words.count(ToWindows1250(word))) << e.list << " holds " << word;
     }
 }
 
 // Position of each word of pairs in a list; every word must be there.
-void ExpectOrder(const char* name,
-                 const std::vector<std::pair<const char*, const char*>>& pairs) {
-    const auto& lines = Lines(name);
-    auto position = [&](const char* word) {
+void ExpectOrder(const char *name, const std::vector<std::pair<const char *, const char *>> &pairs)
+{
+    const auto &lines = Lines(name);
+    auto position = [&](const char *word) {
         const auto it = std::find(lines.begin(), lines.end(), ToWindows1250(word));
         EXPECT_NE(it, lines.end()) << name << " lacks " << word;
         return it - lines.begin();
     };
-    for (const auto& [before, after] : pairs)
-        EXPECT_LT(position(before), position(after))
-            << name << ": " << before << " should precede " << after;
+    for (const auto &[before, after] : pairs)
+        EXPECT_LT(position(before), position(after)) << name << ": " << before << " should precede " << after;
 }
 
 // Hungarian dictionary order: cs, gy, sz, zs ... are letters of their own,
 // a doubled digraph is the letter twice, and an accented vowel sorts with
 // its plain one, after it only where the words are otherwise equal.
 // English: accents sort with their plain letters.
-TEST(WordLists, AreInDictionaryOrder) {
-    ExpectOrder("magyarag.dat", {{"cukor", "csak"}, {"cucc", "csúcs"}, {"zuhany", "zsák"},
-                                 {"megy", "meggy"}, {"tűz", "tyúk"}, {"kar", "kár"},
-                                 {"kár", "karó"}, {"ölel", "őr"}, {"őr", "öröm"}});
+TEST(WordLists, AreInDictionaryOrder)
+{
+    ExpectOrder("magyarag.dat", {{"cukor", "csak"},
+                                 {"cucc", "csúcs"},
+                                 {"zuhany", "zsák"},
+                                 {"megy", "meggy"},
+                                 {"tűz", "tyúk"},
+                                 {"kar", "kár"},
+                                 {"kár", "karó"},
+                                 {"ölel", "őr"},
+                                 {"őr", "öröm"}});
     ExpectOrder("magyar.dat", {{"cukor", "csak"}, {"zuhany", "zsák"}, {"kar", "kár"}});
     ExpectOrder("angol.dat", {{"cafe", "café"}, {"café", "cafes"}});
 }
 
-}  // namespace
+} // namespace

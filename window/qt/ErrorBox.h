@@ -9,8 +9,7 @@ namespace zengero {
 void ReportFailure(const std::exception_ptr &failure);
 
 // Runs an event handler; a failure that leaves it goes to the error box.
-template <class Handler>
-void CallHandler(Handler &&handler) noexcept
+template <class Handler> void CallHandler(Handler &&handler) noexcept
 {
     try {
         handler();

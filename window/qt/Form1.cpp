@@ -110,9 +110,8 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        const auto lineBreak = std::find_if(input.cbegin(), input.cend(), [](QChar c) {
-            return c == QLatin1Char('\r') || c == QLatin1Char('\n');
-        });
+        const auto lineBreak = std::find_if(input.cbegin(), input.cend(),
+                                            [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
         if (lineBreak == input.cend())
             return Acceptable;
         const int cut = static_cast<int>(lineBreak - input.cbegin());
@@ -231,8 +230,7 @@ QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *pare
 }
 
 // Every control the description names is a field of the window.
-template <class Control>
-void TForm1::Bind(Control *&field, const char *name)
+template <class Control> void TForm1::Bind(Control *&field, const char *name)
 {
     field = findChild<Control *>(QString::fromLatin1(name));
     if (!field)

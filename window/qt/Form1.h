@@ -84,8 +84,7 @@ public:
 private:
     void CreateControls(QWidget *client);
     QWidget *CreateControl(const TControlDescription &control, QWidget *parent);
-    template <class Control>
-    void Bind(Control *&field, const char *name);
+    template <class Control> void Bind(Control *&field, const char *name);
     void CreateMenu();
     void SetTabOrder();
     void BindEvents();

@@ -39,8 +39,7 @@ protected:
         // The box has no frame yet; its owner's stands in for it. The
         // client's place is given, since Qt would take a frame position as
         // the client's before the box is framed.
-        const QMargins frame =
-            owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+        const QMargins frame = owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
         const QSize outer = size().grownBy(frame);
         const QRect area = screen->geometry();
         const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
@@ -86,7 +85,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec)
     // row of its own.
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
         const QMargins margins = grid->contentsMargins();
-        const int width = WidthForTitle(QString::fromStdString(spec.Title), box->font()) - margins.left() - margins.right();
+        const int width =
+            WidthForTitle(QString::fromStdString(spec.Title), box->font()) - margins.left() - margins.right();
         grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }

@@ -29,7 +29,9 @@ QValidator::State TSpinEdit::validate(QString &, int &) const
     return QValidator::Acceptable;
 }
 
-void TSpinEdit::fixup(QString &) const {}
+void TSpinEdit::fixup(QString &) const
+{
+}
 
 void TSpinEdit::stepBy(int steps)
 {
@@ -57,8 +59,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
         // The box has no page step.
         event->accept();
         return;
-    default:
-        QAbstractSpinBox::keyPressEvent(event);
+    default: QAbstractSpinBox::keyPressEvent(event);
     }
 }
 

@@ -82,8 +82,8 @@ bool PositionIsTheClients(xcb_connection_t *connection, xcb_window_t client)
     constexpr std::uint32_t kWinGravitySet = 1u << 9;
     constexpr std::uint32_t kStaticGravity = 10;
     xcb_get_property_reply_t *hints = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, client, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr);
+        connection, xcb_get_property(connection, 0, client, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr);
     if (!hints)
         return false;
     bool clients = false;

@@ -4,7 +4,9 @@
 
 namespace zengero {
 
-TZengeroApplication::TZengeroApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TZengeroApplication::TZengeroApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
 
 bool TZengeroApplication::notify(QObject *receiver, QEvent *event)
 {

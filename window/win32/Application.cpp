@@ -27,10 +27,10 @@ TApplication::TApplication()
         return ::RegisterClassW(&windowClass) != 0;
     }();
     (void)registered;
-    handle_ = ::CreateWindowExW(0, kClassName, Wide(kApplicationTitle).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                                kWindowBounds.Left, kWindowBounds.Top, 0, 0, nullptr, nullptr,
-                                ::GetModuleHandleW(nullptr), this);
+    handle_ =
+        ::CreateWindowExW(0, kClassName, Wide(kApplicationTitle).c_str(),
+                          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, kWindowBounds.Left,
+                          kWindowBounds.Top, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("Cannot create the application's window");
 }
@@ -87,9 +87,7 @@ LRESULT CALLBACK TApplication::Proc(HWND window, UINT message, WPARAM wParam, LP
             ::SetActiveWindow(application->mainWindow_);
         }
         break;
-    case WM_CLOSE:
-        ::PostQuitMessage(0);
-        return 0;
+    case WM_CLOSE: ::PostQuitMessage(0); return 0;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
 }

@@ -14,8 +14,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-        return ::SendMessageW(::GetParent(window), message, wParam, lParam);
+    case WM_MEASUREITEM: return ::SendMessageW(::GetParent(window), message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = ::BeginPaint(window, &paint);
@@ -59,17 +58,16 @@ void RegisterContainerClass()
 HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const wchar_t *caption, HFONT font)
 {
     RegisterContainerClass();
-    HWND container = ::CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption,
-                                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.left, bounds.top,
-                                       bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                                       ::GetModuleHandleW(nullptr), nullptr);
+    HWND container = ::CreateWindowExW(
+        WS_EX_CONTROLPARENT, kClassName, caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.left, bounds.top,
+        bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (!container)
         return nullptr;
     if (look == TContainerLook::RaisedPanel) {
         ::SetPropW(container, kRaisedProperty, reinterpret_cast<HANDLE>(1));
     } else {
-        HWND frame = ::CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                       bounds.right - bounds.left, bounds.bottom - bounds.top, container, nullptr,
+        HWND frame = ::CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0,
+                                       0, bounds.right - bounds.left, bounds.bottom - bounds.top, container, nullptr,
                                        ::GetModuleHandleW(nullptr), nullptr);
         ::SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         ::SetPropW(container, kFrameProperty, frame);

@@ -42,9 +42,7 @@ LRESULT CALLBACK SingleLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
         if (wParam == L'\r' || wParam == L'\n')
             return 0;
         break;
-    case WM_NCDESTROY:
-        ::RemoveWindowSubclass(edit, SingleLineProc, kSubclassId);
-        break;
+    case WM_NCDESTROY: ::RemoveWindowSubclass(edit, SingleLineProc, kSubclassId); break;
     }
     return ::DefSubclassProc(edit, message, wParam, lParam);
 }

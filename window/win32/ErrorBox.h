@@ -10,8 +10,7 @@ void ReportFailure(const std::exception_ptr &failure) noexcept;
 
 // Runs a handler; a failure that leaves it goes to the error box, so no
 // exception ever leaves a window procedure.
-template <class Handler>
-void CallHandler(Handler &&handler) noexcept
+template <class Handler> void CallHandler(Handler &&handler) noexcept
 {
     try {
         handler();

@@ -57,10 +57,10 @@ void RegisterFormClass(WNDPROC proc)
 HWND CreateChild(DWORD exStyle, const wchar_t *className, std::string_view caption, DWORD style, const RECT &bounds,
                  HWND parent, int id, HFONT font)
 {
-    HWND child = ::CreateWindowExW(exStyle, className, Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                                   bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   ::GetModuleHandleW(nullptr), nullptr);
+    HWND child =
+        ::CreateWindowExW(exStyle, className, Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                          bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
     if (!child)
         throw std::runtime_error("Cannot create a control of the main window");
     ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -216,9 +216,7 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
     case TControlKind::ListBox:
         ListBox1 = std::make_unique<TListBox>(parent, bounds, id, scale_(kDesignLineHeight), font_);
         return ListBox1->Handle();
-    case TControlKind::Gauge:
-        Gauge1 = std::make_unique<TGauge>(parent, bounds, font_);
-        return Gauge1->Handle();
+    case TControlKind::Gauge: Gauge1 = std::make_unique<TGauge>(parent, bounds, font_); return Gauge1->Handle();
     }
     throw std::logic_error("unknown control kind");
 }
@@ -303,7 +301,8 @@ void TForm1::UpdateScrollBars()
             RECT client;
             ::GetClientRect(handle_, &client);
             const int extent = scale_(bar == SB_HORZ ? kClientWidth : kClientHeight);
-            const int page = std::max(0, bar == SB_HORZ ? static_cast<int>(client.right) : static_cast<int>(client.bottom));
+            const int page =
+                std::max(0, bar == SB_HORZ ? static_cast<int>(client.right) : static_cast<int>(client.bottom));
             SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, extent - 1, static_cast<UINT>(page), 0, 0};
             ::SetScrollInfo(handle_, bar, &info, TRUE);
             const int position = bar == SB_HORZ ? scrollX_ : scrollY_;
@@ -350,9 +349,7 @@ void TForm1::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        OnCommand(wParam, lParam);
-        return 0;
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_NOTIFY:
         if (TSpinEdit::HandleNotify(*reinterpret_cast<const NMHDR *>(lParam)))
             return 1; // the up-down control keeps no position of its own
@@ -373,9 +370,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     }
-    case WM_SIZE:
-        UpdateScrollBars();
-        return 0;
+    case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_HSCROLL:
     case WM_VSCROLL: {
         const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;

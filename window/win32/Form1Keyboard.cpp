@@ -48,8 +48,7 @@ bool TForm1::MoveFocus(bool backwards)
         HWND target = ControlHandle(control->Name);
         if (!target || !::IsWindowVisible(target) || !::IsWindowEnabled(target))
             continue;
-        if (control->Kind == TControlKind::RadioButton
-            && ::SendMessageW(target, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        if (control->Kind == TControlKind::RadioButton && ::SendMessageW(target, BM_GETCHECK, 0, 0) != BST_CHECKED)
             continue;
         chain.push_back(target);
     }
@@ -108,11 +107,9 @@ bool TForm1::PreTranslateMessage(const MSG &message)
         // No button is the window's cancel button.
         return true;
     case VK_UP:
-    case VK_LEFT:
-        return MoveAmongRadioButtons(focus, -1);
+    case VK_LEFT: return MoveAmongRadioButtons(focus, -1);
     case VK_DOWN:
-    case VK_RIGHT:
-        return MoveAmongRadioButtons(focus, +1);
+    case VK_RIGHT: return MoveAmongRadioButtons(focus, +1);
     }
     return false;
 }

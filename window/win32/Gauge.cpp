@@ -83,7 +83,6 @@ void TGauge::Paint(HDC dc) const
         ::DeleteObject(clip);
     }
     ::SelectObject(dc, oldFont);
-
 }
 
 LRESULT CALLBACK TGauge::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -94,8 +93,7 @@ LRESULT CALLBACK TGauge::Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     auto *gauge = reinterpret_cast<TGauge *>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = ::BeginPaint(window, &paint);

@@ -18,12 +18,12 @@ namespace {
 
 TListBox::TListBox(HWND parent, const RECT &bounds, int id, int rowHeight, HFONT font) : font_(font)
 {
-    handle_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NODATA
-                                    | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                                bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                ::GetModuleHandleW(nullptr), nullptr);
+    handle_ =
+        ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NODATA | LBS_OWNERDRAWFIXED
+                              | LBS_NOINTEGRALHEIGHT,
+                          bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::SendMessageW(handle_, LB_SETITEMHEIGHT, 0, rowHeight);
 }

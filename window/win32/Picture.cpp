@@ -24,7 +24,7 @@ void RegisterPictureClass(WNDPROC proc)
 
 TPicture::TPicture(HWND parent, const RECT &bounds, const wchar_t *resource)
     : bitmap_(static_cast<HBITMAP>(
-          ::LoadImageW(::GetModuleHandleW(nullptr), resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
+        ::LoadImageW(::GetModuleHandleW(nullptr), resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
 {
     RegisterPictureClass(Proc);
     handle_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
@@ -75,8 +75,7 @@ LRESULT CALLBACK TPicture::Proc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (picture)
             picture->Paint(reinterpret_cast<HDC>(wParam));
         return 0;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
+    case WM_NCHITTEST: return HTTRANSPARENT;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
 }

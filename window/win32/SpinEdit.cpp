@@ -82,8 +82,7 @@ void TSpinEdit::ClampOnLeaving()
         SetText(*text);
 }
 
-LRESULT CALLBACK TSpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR self)
+LRESULT CALLBACK TSpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
     auto &spin = *reinterpret_cast<TSpinEdit *>(self);
     switch (message) {

@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "window/win32/ErrorBox.h"
+#include "window/HandlerCall.h"
 
 #include <atomic>
 #include <new>

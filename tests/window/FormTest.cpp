@@ -1,7 +1,7 @@
 #include "tests/support/PaintCounter.h"
 #include "os/Exceptions.h"
 #include "window/MessageBoxSpec.h"
-#include "window/qt/ErrorBox.h"
+#include "window/HandlerCall.h"
 #include "window/qt/MessageBoxes.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"

@@ -1,4 +1,4 @@
-#include "window/qt/ErrorBox.h"
+#include "window/HandlerCall.h"
 
 #include "os/Exceptions.h"
 #include "window/MessageBoxSpec.h"
@@ -6,7 +6,7 @@
 
 namespace zengero {
 
-void ReportFailure(const std::exception_ptr &failure)
+void ReportFailure(const std::exception_ptr &failure) noexcept
 {
     try {
         ShowMessageBox(ErrorBoxSpec(FailureMessage(failure)));

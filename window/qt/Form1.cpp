@@ -6,7 +6,7 @@
 #include "search/WordListReader.h"
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxSpec.h"
-#include "window/qt/ErrorBox.h"
+#include "window/HandlerCall.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"

@@ -1,6 +1,6 @@
 #include "window/qt/ZengeroApplication.h"
 
-#include "window/qt/ErrorBox.h"
+#include "window/HandlerCall.h"
 
 namespace zengero {
 

@@ -1,4 +1,4 @@
-#include "window/win32/ErrorBox.h"
+#include "window/HandlerCall.h"
 
 #include "os/Exceptions.h"
 #include "window/MessageBoxSpec.h"

@@ -7,7 +7,7 @@
 #include "window/MessageBoxSpec.h"
 #include "window/win32/Container.h"
 #include "window/win32/EditBehaviour.h"
-#include "window/win32/ErrorBox.h"
+#include "window/HandlerCall.h"
 #include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"

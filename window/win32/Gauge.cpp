@@ -1,6 +1,6 @@
 #include "window/win32/Gauge.h"
 
-#include "window/win32/ErrorBox.h"
+#include "window/HandlerCall.h"
 #include "window/win32/WideText.h"
 
 namespace zengero {

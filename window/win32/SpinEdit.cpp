@@ -2,7 +2,7 @@
 
 #include "window/SpinEditRules.h"
 #include "window/win32/EditBehaviour.h"
-#include "window/win32/ErrorBox.h"
+#include "window/HandlerCall.h"
 #include "window/win32/WideText.h"
 
 #include <commctrl.h>

@@ -2,14 +2,14 @@
 
 #include <exception>
 
+// How both windows run their event handlers: a failure that leaves a handler
+// goes to the error box and the program goes on, so no exception ever leaves
+// the toolkit's event code.
 namespace zengero {
 
-// Shows the error box for a failure that left a handler; the program then
-// goes on.
+// Shows the error box for a failure; each window defines it with its own box.
 void ReportFailure(const std::exception_ptr &failure) noexcept;
 
-// Runs a handler; a failure that leaves it goes to the error box, so no
-// exception ever leaves a window procedure.
 template <class Handler> void CallHandler(Handler &&handler) noexcept
 {
     try {

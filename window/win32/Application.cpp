@@ -1,5 +1,7 @@
 #include "window/win32/Application.h"
 
+#include "window/win32/WindowClass.h"
+
 #include "window/ApplicationTexts.h"
 #include "window/FormDescription.h"
 #include "window/win32/Form1.h"
@@ -17,16 +19,7 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 TApplication::TApplication()
 {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = Proc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hIcon = ::LoadIconW(windowClass.hInstance, L"MAINICON");
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kClassName;
-        return ::RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
+    RegisterWindowClass(kClassName, Proc, TClassBackground::None, L"MAINICON");
     handle_ =
         ::CreateWindowExW(0, kClassName, Wide(kApplicationTitle).c_str(),
                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, kWindowBounds.Left,

@@ -1,5 +1,7 @@
 #include "window/win32/Container.h"
 
+#include "window/win32/WindowClass.h"
+
 namespace zengero {
 
 namespace {
@@ -39,25 +41,11 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-void RegisterContainerClass()
-{
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = ContainerProc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kClassName;
-        return ::RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const wchar_t *caption, HFONT font)
 {
-    RegisterContainerClass();
+    RegisterWindowClass(kClassName, ContainerProc, TClassBackground::ButtonFace);
     HWND container = ::CreateWindowExW(
         WS_EX_CONTROLPARENT, kClassName, caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);

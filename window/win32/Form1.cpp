@@ -1,5 +1,7 @@
 #include "window/win32/Form1.h"
 
+#include "window/win32/WindowClass.h"
+
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
@@ -38,21 +40,6 @@ constexpr int kSpinButtonWidth = 16;
 
 // The line the arrow of a scroll bar moves by.
 constexpr int kScrollLine = 8;
-
-void RegisterFormClass(WNDPROC proc)
-{
-    static const bool registered = [proc] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = proc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hIcon = ::LoadIconW(windowClass.hInstance, kIconResource);
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kClassName;
-        return ::RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
 
 HWND CreateChild(DWORD exStyle, const wchar_t *className, std::string_view caption, DWORD style, const RECT &bounds,
                  HWND parent, int id, HFONT font)
@@ -115,7 +102,7 @@ TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
         return ::InitCommonControlsEx(&init) != FALSE;
     }();
     (void)commonControls;
-    RegisterFormClass(Proc);
+    RegisterWindowClass(kClassName, Proc, TClassBackground::ButtonFace, kIconResource);
     CreateMenu();
     // The position is screen pixels and stays as it is on every screen; the
     // size scales with the layout.

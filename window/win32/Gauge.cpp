@@ -1,5 +1,7 @@
 #include "window/win32/Gauge.h"
 
+#include "window/win32/WindowClass.h"
+
 #include "window/HandlerCall.h"
 #include "window/win32/WideText.h"
 
@@ -9,24 +11,11 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TGauge";
 
-void RegisterGaugeClass(WNDPROC proc)
-{
-    static const bool registered = [proc] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = proc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kClassName;
-        return ::RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 TGauge::TGauge(HWND parent, const RECT &bounds, HFONT font) : font_(font)
 {
-    RegisterGaugeClass(Proc);
+    RegisterWindowClass(kClassName, Proc, TClassBackground::None);
     handle_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
                                 bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                                 ::GetModuleHandleW(nullptr), this);

@@ -1,24 +1,12 @@
 #include "window/win32/Picture.h"
 
+#include "window/win32/WindowClass.h"
+
 namespace zengero {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TImage";
-
-void RegisterPictureClass(WNDPROC proc)
-{
-    static const bool registered = [proc] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = proc;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kClassName;
-        return ::RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
 
 } // namespace
 
@@ -26,7 +14,7 @@ TPicture::TPicture(HWND parent, const RECT &bounds, const wchar_t *resource)
     : bitmap_(static_cast<HBITMAP>(
         ::LoadImageW(::GetModuleHandleW(nullptr), resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
 {
-    RegisterPictureClass(Proc);
+    RegisterWindowClass(kClassName, Proc, TClassBackground::ButtonFace);
     handle_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
                                 bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                                 ::GetModuleHandleW(nullptr), this);

@@ -1,5 +1,7 @@
 #include "window/win32/EditBehaviour.h"
 
+#include "window/HandlerCall.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -32,10 +34,12 @@ LRESULT CALLBACK SingleLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
     case WM_PASTE: {
         if (::GetWindowLongW(edit, GWL_STYLE) & ES_READONLY)
             return 0;
-        std::wstring text = ClipboardText(edit);
-        // One line only: a line break ends what is pasted.
-        text.resize(std::min(text.size(), text.find_first_of(L"\r\n")));
-        ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        CallHandler([edit] {
+            std::wstring text = ClipboardText(edit);
+            // One line only: a line break ends what is pasted.
+            text.resize(std::min(text.size(), text.find_first_of(L"\r\n")));
+            ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        });
         return 0;
     }
     case WM_CHAR:

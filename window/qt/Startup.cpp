@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QWindow>
+
+#include <chrono>
 
 #ifndef _WIN32
 #include <cstdint>
@@ -147,7 +150,13 @@ QSizeF FrameSize(const QWindow &window, const QMargins &frame)
 // manager has framed the shown window: the client is shrunk then, once.
 class TOuterSizeKeeper : public QObject {
 public:
-    TOuterSizeKeeper(TForm1 &form) : QObject(&form), form_(form) { form.installEventFilter(this); }
+    TOuterSizeKeeper(TForm1 &form) : QObject(&form), form_(form)
+    {
+        form.installEventFilter(this);
+        // A window manager may frame the window late on a busy system; one
+        // that never does leaves the client at the outer size.
+        QTimer::singleShot(kPatience, this, [this] { Finish(); });
+    }
 
     bool Apply()
     {
@@ -168,19 +177,21 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Apply()) {
-            form_.removeEventFilter(this);
-            deleteLater();
-        } else if (++eventsSeen_ > 50) {
-            form_.removeEventFilter(this);
-            deleteLater();
-        }
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Apply())
+            Finish();
         return false;
     }
 
 private:
+    static constexpr std::chrono::seconds kPatience{30};
+
+    void Finish()
+    {
+        form_.removeEventFilter(this);
+        deleteLater();
+    }
+
     TForm1 &form_;
-    int eventsSeen_ = 0;
 };
 
 } // namespace

@@ -153,8 +153,15 @@ public:
     TOuterSizeKeeper(TForm1 &form) : QObject(&form), form_(form)
     {
         form.installEventFilter(this);
-        // A window manager may frame the window late on a busy system; one
-        // that never does leaves the client at the outer size.
+        // The frame may arrive with no event of the window's own: a window
+        // manager that reparents the window without moving it on the screen
+        // causes none. So the keeper also looks now and then; one that never
+        // frames the window leaves the client at the outer size.
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (Apply())
+                Finish();
+        });
+        poll_.start(kPollInterval);
         QTimer::singleShot(kPatience, this, [this] { Finish(); });
     }
 
@@ -183,15 +190,18 @@ protected:
     }
 
 private:
+    static constexpr std::chrono::milliseconds kPollInterval{50};
     static constexpr std::chrono::seconds kPatience{30};
 
     void Finish()
     {
+        poll_.stop();
         form_.removeEventFilter(this);
         deleteLater();
     }
 
     TForm1 &form_;
+    QTimer poll_;
 };
 
 } // namespace

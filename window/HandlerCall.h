@@ -1,5 +1,8 @@
 #pragma once
 
+#include "os/Exceptions.h"
+#include "window/MessageBoxContent.h"
+
 #include <exception>
 
 // How both windows run their event handlers: a failure that leaves a handler
@@ -7,8 +10,15 @@
 // the toolkit's event code.
 namespace zengero {
 
-// Shows the error box for a failure; each window defines it with its own box.
-void ReportFailure(const std::exception_ptr &failure) noexcept;
+// Shows the error box for a failure.
+inline void ReportFailure(const std::exception_ptr &failure) noexcept
+{
+    try {
+        ShowMessageBox(ErrorBoxContent(FailureMessage(failure)));
+    } catch (...) {
+        // Nothing is left to report a failure of the box itself with.
+    }
+}
 
 template <class Handler> void CallHandler(Handler &&handler) noexcept
 {

@@ -9,7 +9,7 @@
 #include "os/TextCodec.h"
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/win32/Application.h"
 #include "window/win32/Form1.h"
 #include "window/win32/FormSearchWindow.h"
@@ -56,7 +56,7 @@ HINSTANCE WINAPI NoEditor(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)
 // A failure would otherwise wait on a box nobody closes.
 class TPrintedBoxes final : public TMessageBoxes {
 public:
-    void Show(const TMessageBoxSpec &box) override { std::printf("message box: %s\n", box.Text.c_str()); }
+    void Show(const TMessageBoxContent &box) override { std::printf("message box: %s\n", box.Text.c_str()); }
 };
 
 // The engine alone: the same run with a window that only counts its hits.

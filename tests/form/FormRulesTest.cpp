@@ -2,7 +2,7 @@
 #include "tests/support/SpinEditCases.h"
 #include "window/GaugeRules.h"
 #include "window/IntegerText.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/SpinEditRules.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST(MessageBoxRules, ErrorBoxAddsItsPeriodAndMapsFailures)
         {std::make_exception_ptr(42), "Unknown error."},
     };
     for (const auto &row : table) {
-        const TMessageBoxSpec box = ErrorBoxSpec(FailureMessage(row.Failure));
+        const TMessageBoxContent box = ErrorBoxContent(FailureMessage(row.Failure));
         EXPECT_EQ(box.Text, row.Text);
         EXPECT_EQ(box.Title, "Zengerő 1.0");
         EXPECT_EQ(box.Icon, TMessageBoxIcon::Stop);
@@ -84,7 +84,7 @@ TEST(MessageBoxRules, ErrorBoxAddsItsPeriodAndMapsFailures)
 
 TEST(MessageBoxRules, AboutBoxShowsTheCreditWithoutAnIcon)
 {
-    const TMessageBoxSpec box = AboutBoxSpec();
+    const TMessageBoxContent box = AboutBoxContent();
     EXPECT_EQ(box.Title, "Zengerő 1.0");
     EXPECT_EQ(box.Icon, TMessageBoxIcon::None);
     EXPECT_EQ(box.Text.rfind("Készítő: ", 0), 0u);

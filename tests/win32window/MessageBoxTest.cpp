@@ -26,7 +26,7 @@ TEST_F(TMessageBoxTest, FailureLeavingAHandlerReachesTheErrorBox)
     EXPECT_EQ(boxes.shown[0].Text, "Disk full.");
     EXPECT_EQ(boxes.shown[1].Text, "Out of memory.");
     EXPECT_EQ(boxes.shown[2].Text, "Invalid filename.");
-    for (const TMessageBoxSpec &box : boxes.shown) {
+    for (const TMessageBoxContent &box : boxes.shown) {
         EXPECT_EQ(box.Title, "Zengerő 1.0");
         EXPECT_EQ(box.Icon, TMessageBoxIcon::Stop);
     }

@@ -156,7 +156,7 @@ TEST_F(TSearchAndSaveTest, FolderNamedLikeTheHitListGivesTheCreationFailureBox)
     Click(form->Button2);
 
     ASSERT_EQ(boxes.shown.size(), 1u);
-    const TMessageBoxSpec &box = boxes.shown[0];
+    const TMessageBoxContent &box = boxes.shown[0];
     EXPECT_EQ(box.Title, "Zengerő 1.0");
     EXPECT_EQ(box.Icon, TMessageBoxIcon::Stop);
     const std::string start = "Cannot create file \"" + HitListPath() + "\". ";

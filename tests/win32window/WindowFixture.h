@@ -27,8 +27,8 @@ public:
     TRecordedMessageBoxes(const TRecordedMessageBoxes &) = delete;
     TRecordedMessageBoxes &operator=(const TRecordedMessageBoxes &) = delete;
 
-    void Show(const TMessageBoxSpec &box) override { shown.push_back(box); }
-    std::vector<TMessageBoxSpec> shown;
+    void Show(const TMessageBoxContent &box) override { shown.push_back(box); }
+    std::vector<TMessageBoxContent> shown;
 };
 
 // The shell's start of the editor, recorded.

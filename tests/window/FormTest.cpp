@@ -1,6 +1,6 @@
 #include "tests/support/PaintCounter.h"
 #include "os/Exceptions.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
 #include "window/qt/MessageBoxes.h"
 #include "window/qt/Form1.h"
@@ -328,7 +328,7 @@ void TFormTest::aboutShowsTheCredit()
     form_->Edit1->setFocus();
     QTest::keyClick(form_->Edit1, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(boxes.shown.size(), std::size_t{1});
-    const TMessageBoxSpec &about = boxes.shown.front();
+    const TMessageBoxContent &about = boxes.shown.front();
     QCOMPARE(about.Title, std::string("Zengerő 1.0"));
     QCOMPARE(about.Icon, TMessageBoxIcon::None);
     QCOMPARE(QString::fromStdString(about.Text),
@@ -399,10 +399,10 @@ void TFormTest::boxButtonsShowNoIcon()
     QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
     const bool styleAddsIcons = !plain.buttons().front()->icon().isNull();
 
-    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"), AboutBoxSpec()};
+    const TMessageBoxContent contents[] = {ErrorBoxContent("File not found"), AboutBoxContent()};
     int iconButtons = 0;
-    for (const TMessageBoxSpec &spec : specs) {
-        const auto box = MakeMessageBox(spec);
+    for (const TMessageBoxContent &content : contents) {
+        const auto box = MakeMessageBox(content);
         for (QAbstractButton *button : box->buttons())
             iconButtons += !button->icon().isNull();
     }
@@ -416,10 +416,10 @@ void TFormTest::boxButtonsShowNoIcon()
 // title font and in the box's own, bold as title bars are.
 void TFormTest::boxesAreWideEnoughForTheirTitle()
 {
-    const TMessageBoxSpec specs[] = {ErrorBoxSpec("File not found"), ErrorBoxSpec(""), ErrorBoxSpec("x"),
-                                     AboutBoxSpec()};
-    for (const TMessageBoxSpec &spec : specs) {
-        const auto box = MakeMessageBox(spec);
+    const TMessageBoxContent contents[] = {ErrorBoxContent("File not found"), ErrorBoxContent(""), ErrorBoxContent("x"),
+                                           AboutBoxContent()};
+    for (const TMessageBoxContent &content : contents) {
+        const auto box = MakeMessageBox(content);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), box->font()}) {
@@ -427,7 +427,7 @@ void TFormTest::boxesAreWideEnoughForTheirTitle()
             const QFontMetrics metrics(font);
             const int needed = metrics.horizontalAdvance(QStringLiteral("Zengerő 1.0")) + 4 * metrics.height();
             QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("\"%1\": %2 < %3 in %4")
-                                                            .arg(QString::fromStdString(spec.Text))
+                                                            .arg(QString::fromStdString(content.Text))
                                                             .arg(box->width())
                                                             .arg(needed)
                                                             .arg(font.toString())));
@@ -496,7 +496,7 @@ void TFormTest::failureLeavingAnEventReachesTheErrorBox()
 
 void TFormTest::realBoxesAreModalWithOneOkButton()
 {
-    const auto box = MakeMessageBox(ErrorBoxSpec("File not found"));
+    const auto box = MakeMessageBox(ErrorBoxContent("File not found"));
     QCOMPARE(box->windowTitle(), QStringLiteral("Zengerő 1.0"));
     QCOMPARE(box->text(), QStringLiteral("File not found."));
     QCOMPARE(box->icon(), QMessageBox::Critical);

@@ -18,13 +18,13 @@ class TRecordedMessageBoxes {
 public:
     TRecordedMessageBoxes()
     {
-        previous_ = SetMessageBoxPresenter([this](const TMessageBoxSpec &spec) { shown.push_back(spec); });
+        previous_ = SetMessageBoxPresenter([this](const TMessageBoxContent &content) { shown.push_back(content); });
     }
     ~TRecordedMessageBoxes() { SetMessageBoxPresenter(previous_); }
     TRecordedMessageBoxes(const TRecordedMessageBoxes &) = delete;
     TRecordedMessageBoxes &operator=(const TRecordedMessageBoxes &) = delete;
 
-    std::vector<TMessageBoxSpec> shown;
+    std::vector<TMessageBoxContent> shown;
 
 private:
     TMessageBoxPresenter previous_;

@@ -5,7 +5,7 @@
 #include "search/SearchRun.h"
 #include "search/WordListReader.h"
 #include "window/ApplicationTexts.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
@@ -290,7 +290,7 @@ void TForm1::Kilps1Click(QObject *)
 
 void TForm1::Nvjegy1Click(QObject *)
 {
-    ShowMessageBox(AboutBoxSpec());
+    ShowMessageBox(AboutBoxContent());
 }
 
 void TForm1::Button1Click(QObject *)

@@ -68,11 +68,11 @@ int WidthForTitle(const QString &title, const QFont &boxFont)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec)
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxContent &content)
 {
-    const QMessageBox::Icon icon = spec.Icon == TMessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
+    const QMessageBox::Icon icon = content.Icon == TMessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
     std::unique_ptr<QMessageBox> box = std::make_unique<TCentredMessageBox>(
-        icon, QString::fromStdString(spec.Title), QString::fromStdString(spec.Text), QMessageBox::Ok,
+        icon, QString::fromStdString(content.Title), QString::fromStdString(content.Text), QMessageBox::Ok,
         QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
@@ -86,20 +86,20 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec)
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
         const QMargins margins = grid->contentsMargins();
         const int width =
-            WidthForTitle(QString::fromStdString(spec.Title), box->font()) - margins.left() - margins.right();
+            WidthForTitle(QString::fromStdString(content.Title), box->font()) - margins.left() - margins.right();
         grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }
 
-void ShowMessageBox(const TMessageBoxSpec &spec)
+void ShowMessageBox(const TMessageBoxContent &content)
 {
     if (Presenter()) {
-        Presenter()(spec);
+        Presenter()(content);
         return;
     }
-    MakeMessageBox(spec)->exec();
+    MakeMessageBox(content)->exec();
 }
 
 TMessageBoxPresenter SetMessageBoxPresenter(TMessageBoxPresenter presenter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 
 #include <QMessageBox>
 
@@ -11,14 +11,11 @@ namespace zengero {
 
 // The box as it is shown: modal for the whole application, one OK button
 // that is both its default and its escape button.
-std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxSpec &spec);
-
-// Shows the box and returns once the user has closed it.
-void ShowMessageBox(const TMessageBoxSpec &spec);
+std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxContent &content);
 
 // Tests replace the modal box so that nothing waits for a user. Returns the
 // presenter that was in place; an empty function restores the real box.
-using TMessageBoxPresenter = std::function<void(const TMessageBoxSpec &)>;
+using TMessageBoxPresenter = std::function<void(const TMessageBoxContent &)>;
 TMessageBoxPresenter SetMessageBoxPresenter(TMessageBoxPresenter presenter);
 
 } // namespace zengero

@@ -6,7 +6,7 @@
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
 #include "window/ApplicationTexts.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/win32/Container.h"
 #include "window/win32/EditBehaviour.h"
 #include "window/HandlerCall.h"
@@ -436,7 +436,7 @@ void TForm1::Kilps1Click(HWND)
 
 void TForm1::Nvjegy1Click(HWND)
 {
-    ShowMessageBox(AboutBoxSpec());
+    ShowMessageBox(AboutBoxContent());
 }
 
 void TForm1::Button1Click(HWND)

@@ -10,7 +10,7 @@ namespace {
 
 class TSystemMessageBoxes final : public TMessageBoxes {
 public:
-    void Show(const TMessageBoxSpec &box) override
+    void Show(const TMessageBoxContent &box) override
     {
         HWND active = ::GetActiveWindow();
         HWND focus = ::GetFocus();
@@ -42,7 +42,7 @@ void SetMessageBoxes(TMessageBoxes *boxes)
     current = boxes;
 }
 
-void ShowMessageBox(const TMessageBoxSpec &box)
+void ShowMessageBox(const TMessageBoxContent &box)
 {
     (current ? *current : SystemMessageBoxes()).Show(box);
 }

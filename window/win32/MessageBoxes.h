@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 
 namespace zengero {
 
@@ -9,7 +9,7 @@ namespace zengero {
 class TMessageBoxes {
 public:
     virtual ~TMessageBoxes() = default;
-    virtual void Show(const TMessageBoxSpec &box) = 0;
+    virtual void Show(const TMessageBoxContent &box) = 0;
 };
 
 // MessageBoxW, modal for every window of the program, with the focus back
@@ -18,7 +18,5 @@ TMessageBoxes &SystemMessageBoxes();
 
 // nullptr goes back to the system's boxes.
 void SetMessageBoxes(TMessageBoxes *boxes);
-
-void ShowMessageBox(const TMessageBoxSpec &box);
 
 } // namespace zengero

@@ -1,7 +1,7 @@
 // zengero.exe: the rhyme finder's window on Windows.
 
 #include "os/Exceptions.h"
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 #include "window/win32/Application.h"
 #include "window/win32/Form1.h"
 #include "window/win32/MessageBoxes.h"
@@ -19,7 +19,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         return application.Run(form);
     } catch (...) {
         // Start-up failed before the window could show anything.
-        ShowMessageBox(ErrorBoxSpec(FailureMessage(std::current_exception())));
+        ShowMessageBox(ErrorBoxContent(FailureMessage(std::current_exception())));
         return 1;
     }
 }

@@ -1,4 +1,4 @@
-#include "window/MessageBoxSpec.h"
+#include "window/MessageBoxContent.h"
 
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
@@ -6,12 +6,12 @@
 
 namespace zengero {
 
-TMessageBoxSpec ErrorBoxSpec(const std::string &message)
+TMessageBoxContent ErrorBoxContent(const std::string &message)
 {
     return {std::string(kApplicationTitle), os::NativeToUnicode(ErrorBoxText(message)), TMessageBoxIcon::Stop};
 }
 
-TMessageBoxSpec AboutBoxSpec()
+TMessageBoxContent AboutBoxContent()
 {
     return {std::string(kApplicationTitle), std::string(kAboutText), TMessageBoxIcon::None};
 }

@@ -10,7 +10,7 @@ enum class TMessageBoxIcon { None, Stop };
 
 // Title and text in UTF-8. Every box has one OK button, which is both its
 // default and its cancel button, and is modal for the whole application.
-struct TMessageBoxSpec {
+struct TMessageBoxContent {
     std::string Title;
     std::string Text;
     TMessageBoxIcon Icon = TMessageBoxIcon::None;
@@ -18,9 +18,13 @@ struct TMessageBoxSpec {
 
 // The error box for a failure's message in the system's narrow encoding:
 // the application title, the stop icon, the message with its closing period.
-TMessageBoxSpec ErrorBoxSpec(const std::string &message);
+TMessageBoxContent ErrorBoxContent(const std::string &message);
 
 // The About box: the application title and the credit, no icon.
-TMessageBoxSpec AboutBoxSpec();
+TMessageBoxContent AboutBoxContent();
+
+// Shows the box and returns once the user has closed it; each window
+// defines it with its toolkit's own box.
+void ShowMessageBox(const TMessageBoxContent &content);
 
 } // namespace zengero

@@ -6,8 +6,10 @@ install(FILES ${zengero_data_files} windows/OLVASSEL.txt DESTINATION . COMPONENT
 set(CPACK_GENERATOR ZIP NSIS)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(CPACK_PACKAGE_FILE_NAME zengero-${PROJECT_VERSION}-win32)
+  set(CPACK_NSIS_ZENGERO_TARGET x86-unicode)
 else()
   set(CPACK_PACKAGE_FILE_NAME zengero-${PROJECT_VERSION}-win64)
+  set(CPACK_NSIS_ZENGERO_TARGET amd64-unicode)
 endif()
 # The installer's own script; see windows/NSIS.template.in.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)

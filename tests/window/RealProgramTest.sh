@@ -2,7 +2,7 @@
 # The real program, copied with the shipped extended Hungarian list into a
 # folder of its own and started from another folder, searches that list,
 # saves its hits next to itself, hands that path to the editor and ends with
-# exit status 0. Driven through the keyboard on an X server (xvfb-run).
+# exit status 0. Driven through the keyboard on an X server (WithXServer.sh).
 #   RealProgramTest.sh PROGRAM WORD_LIST
 set -euo pipefail
 program=$1 list=$2

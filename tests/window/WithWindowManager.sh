@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command on this X server (xvfb-run's) with openbox managing its
+# Runs a command on this X server (WithXServer.sh's) with openbox managing its
 # windows: openbox starts first, and the command runs once openbox has
 # announced itself on the root window.
 #   WithWindowManager.sh COMMAND [ARGUMENT...]

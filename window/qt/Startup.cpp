@@ -4,6 +4,7 @@
 #include "window/qt/WindowFont.h"
 #include "window/qt/ZengeroApplication.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,11 +12,11 @@
 #include <QWindow>
 
 #include <chrono>
+#include <optional>
 
 #ifndef _WIN32
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <xcb/xcb.h>
 #endif
 
@@ -147,7 +148,10 @@ QSizeF FrameSize(const QWindow &window, const QMargins &frame)
 }
 
 // The outer size counts the frame, which is known only once the window
-// manager has framed the shown window: the client is shrunk then, once.
+// manager has framed the shown window. The client is fitted then, and again
+// whenever the window manager changes the frame. Until the fit has held for
+// a while, a client size that the window manager puts back from before the
+// fit is fitted again too; after that a size the user gives the window stays.
 class TOuterSizeKeeper : public QObject {
 public:
     TOuterSizeKeeper(TForm1 &form) : QObject(&form), form_(form)
@@ -157,51 +161,78 @@ public:
         // manager that reparents the window without moving it on the screen
         // causes none. So the keeper also looks now and then; one that never
         // frames the window leaves the client at the outer size.
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            if (Apply())
-                Finish();
-        });
+        connect(&poll_, &QTimer::timeout, this, [this] { Check(); });
         poll_.start(kPollInterval);
-        QTimer::singleShot(kPatience, this, [this] { Finish(); });
+        shown_.start();
     }
 
-    bool Apply()
+    void Check()
     {
-        const QWindow *window = form_.windowHandle();
-        if (!window)
-            return false;
-        const QMargins frame = window->frameMargins();
-        if (frame.isNull())
-            return false;
-        const QSizeF frameSize = FrameSize(*window, frame);
-        form_.resize(qRound(TForm1::kOuterSize.width() - frameSize.width()),
-                     qRound(TForm1::kOuterSize.height() - frameSize.height()));
-        form_.move(TForm1::kPosition);
-        PlaceInScreenPixels(form_, TForm1::kPosition);
-        return true;
+        const std::optional<QSize> client = ClientSize();
+        if (!client)
+            return;
+        if (!settled_) {
+            if (form_.size() != *client || client != fitted_) {
+                Fit(*client);
+            } else if (unchanged_.elapsed() >= kSettling.count() || shown_.elapsed() >= kPatience.count()) {
+                settled_ = true;
+                poll_.setInterval(kSettledPollInterval);
+            }
+        } else if (form_.windowHandle()->frameMargins() != fittedFrame_) {
+            // Compared as the window manager states the frame, so that the
+            // moment between a client's and its frame's change during the
+            // user's resizing does not count.
+            Fit(*client);
+        }
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Apply())
-            Finish();
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            Check();
         return false;
     }
 
 private:
     static constexpr std::chrono::milliseconds kPollInterval{50};
-    static constexpr std::chrono::seconds kPatience{30};
+    static constexpr std::chrono::milliseconds kSettledPollInterval{500};
+    // How long a fit must hold before the size is the user's.
+    static constexpr std::chrono::milliseconds kSettling{2000};
+    static constexpr std::chrono::milliseconds kPatience{30000};
 
-    void Finish()
+    // The client's size that gives the outer size with the current frame;
+    // none while the window is not framed.
+    std::optional<QSize> ClientSize() const
     {
-        poll_.stop();
-        form_.removeEventFilter(this);
-        deleteLater();
+        const QWindow *window = form_.windowHandle();
+        if (!window)
+            return std::nullopt;
+        const QMargins frame = window->frameMargins();
+        if (frame.isNull())
+            return std::nullopt;
+        const QSizeF frameSize = FrameSize(*window, frame);
+        return QSize(qRound(TForm1::kOuterSize.width() - frameSize.width()),
+                     qRound(TForm1::kOuterSize.height() - frameSize.height()));
+    }
+
+    void Fit(QSize client)
+    {
+        form_.resize(client);
+        form_.move(TForm1::kPosition);
+        PlaceInScreenPixels(form_, TForm1::kPosition);
+        fitted_ = client;
+        fittedFrame_ = form_.windowHandle()->frameMargins();
+        unchanged_.restart();
     }
 
     TForm1 &form_;
     QTimer poll_;
+    QElapsedTimer shown_;
+    QElapsedTimer unchanged_;
+    std::optional<QSize> fitted_;
+    QMargins fittedFrame_;
+    bool settled_ = false;
 };
 
 } // namespace
@@ -217,8 +248,7 @@ void ShowMainWindow(TForm1 &form)
     form.show();
     PlaceInScreenPixels(form, TForm1::kPosition);
     auto *keeper = new TOuterSizeKeeper(form);
-    if (keeper->Apply())
-        delete keeper;
+    keeper->Check();
 }
 
 int RunZengero(TZengeroApplication &application)

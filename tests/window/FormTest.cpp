@@ -381,13 +381,16 @@ void TFormTest::aboutBoxOpensInTheCentreOfTheScreen()
     WithModalBox([&] { form_->Nvjegy1->trigger(); },
                  [&](QWidget &box) {
                      QCOMPARE(box.windowTitle(), QStringLiteral("Zengerő 1.0"));
-                     const QPoint offset = box.frameGeometry().center() - screen.center();
-                     QVERIFY2(offset.manhattanLength() <= 2,
-                              qPrintable(QStringLiteral("box at %1,%2 on a screen of %3 x %4")
-                                             .arg(box.x())
-                                             .arg(box.y())
-                                             .arg(screen.width())
-                                             .arg(screen.height())));
+                     // The widget learns of its window's new place through a
+                     // queued event, so it may still report where Qt first
+                     // put it: over its owner.
+                     const auto offset = [&] { return box.frameGeometry().center() - screen.center(); };
+                     QTRY_VERIFY2(offset().manhattanLength() <= 2,
+                                  qPrintable(QStringLiteral("box at %1,%2 on a screen of %3 x %4")
+                                                 .arg(box.x())
+                                                 .arg(box.y())
+                                                 .arg(screen.width())
+                                                 .arg(screen.height())));
                  });
 }
 

@@ -202,6 +202,10 @@ void TForm1::CreateControls(QWidget *client)
     Bind(Image1, "Image1");
     Bind(ListBox1, "ListBox1");
     Bind(Button2, "Button2");
+    // The radio buttons lie within RadioGroup1 on the screen but are children
+    // of the window, which keeps them one choice and keeps their tab order.
+    for (TRadioButton *button : client->findChildren<TRadioButton *>())
+        button->SetGroupFrame(RadioGroup1);
 }
 
 QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *parent)

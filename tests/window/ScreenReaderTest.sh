@@ -44,6 +44,7 @@ stop_everything() {
   rm -rf "$work"
 }
 trap stop_everything EXIT
+trap 'exit 143' TERM INT HUP
 note_started() { started+=("$1 $(start_time "$1")"); }
 
 # The buses' sockets lie in the test's own folder.
@@ -78,4 +79,4 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/program/$(basename
   2> "$work/program.log" &
 note_started $!
 
-"$python" "$client" alma || { cat "$work/program.log" "$work/launcher.log" >&2; exit 1; }
+timeout 240 "$python" "$client" alma || { cat "$work/program.log" "$work/launcher.log" >&2; exit 1; }

@@ -1,10 +1,11 @@
 """What a screen reader finds in the running program, through AT-SPI.
 
 Finds the window "Zengerő", reads the four number boxes through their Value
-interface and steps them through their actions, types the query through the query field's EditableText, presses
-"Keresd!" through its Action and waits for the hit list's new name, which
-carries the count: "Találatok: N db". Prints PASS and the count, or FAIL and
-why, and exits non-zero on failure.
+interface and steps them through their actions, finds a radio button
+labelled by its frame, types the query through the query field's
+EditableText, presses "Keresd!" through its Action and waits for the hit
+list's new name, which carries the count: "Találatok: N db". Prints PASS and
+the count, or FAIL and why, and exits non-zero on failure.
     python3 ScreenReaderClient.py QUERY
 """
 import re
@@ -80,6 +81,16 @@ def check_boxes(window):
             fail("%s on box %r gives %r, %r" % (step, box.name, box.queryValue().currentValue, text))
 
 
+def check_radio_group(window):
+    button = control(window, pyatspi.ROLE_RADIO_BUTTON, "Angol (192 700 szó)")
+    labels = [relation.getTarget(i).name
+              for relation in button.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for i in range(relation.getNTargets())]
+    if "Szótár kiválasztása" not in labels:
+        fail("a radio button is labelled by %r" % labels)
+
+
 def press_and_hear_the_count(window, query):
     edit = control(window, pyatspi.ROLE_TEXT, "A keresett szó, vagy kifejezés")
     edit.queryEditableText().setTextContents(query)
@@ -127,6 +138,7 @@ def main():
     query = sys.argv[1]
     window = wait_for("window Zengerő", main_window)
     check_boxes(window)
+    check_radio_group(window)
     count = press_and_hear_the_count(window, query)
     print("PASS: the hit list is named Találatok: %d db" % count)
 

@@ -59,8 +59,9 @@ struct TControlDescription {
     TSpinRange Spin{};
     // Which word list a radio button selects: an index into kDictionaries.
     int Dictionary = -1;
-    // The caption of the label that names the control, without its colon,
-    // for assistive technologies; it binds no access key.
+    // The name assistive technologies give the control: the caption of the
+    // label beside it, without its colon, or for the gauge, which has no
+    // label, a name of its own. It binds no access key.
     std::string_view AccessibleName{};
 };
 

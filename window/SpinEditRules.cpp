@@ -26,7 +26,12 @@ std::int32_t SpinValue(std::string_view text, const TSpinRange &range)
 
 std::string SteppedText(std::string_view text, const TSpinRange &range, int steps)
 {
-    return SpinText(Clamped(std::int64_t{SpinValue(text, range)} + steps, range));
+    return ClampedText(std::int64_t{SpinValue(text, range)} + steps, range);
+}
+
+std::string ClampedText(std::int64_t value, const TSpinRange &range)
+{
+    return SpinText(Clamped(value, range));
 }
 
 std::optional<std::string> TextOnLeaving(std::string_view text, const TSpinRange &range)

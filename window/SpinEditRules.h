@@ -20,6 +20,10 @@ std::int32_t SpinValue(std::string_view text, const TSpinRange &range);
 // clamped into the range.
 std::string SteppedText(std::string_view text, const TSpinRange &range, int steps);
 
+// The text of a value given from outside the box, such as by an assistive
+// tool: clamped into the range as a step is.
+std::string ClampedText(std::int64_t value, const TSpinRange &range);
+
 // The text that replaces the box's text when the focus leaves it: the nearer
 // bound for an integer out of range, nothing otherwise. A box whose bounds
 // are equal is never clamped.

@@ -11,8 +11,6 @@
 #include "window/qt/SpinEdit.h"
 #include "WindowTestSupport.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -73,8 +71,6 @@ private slots:
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
     void queryHasNoLengthLimit();
-    void controlsHaveAccessibleNames();
-    void gaugeReportsItsValue();
 
 private:
     std::unique_ptr<TRecordingEditor> editor_;
@@ -669,59 +665,6 @@ void TFormTest::queryHasNoLengthLimit()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), query.size());
     QVERIFY(edit->text().endsWith(QStringLiteral("alma")));
-}
-
-void TFormTest::controlsHaveAccessibleNames()
-{
-    TForm1 &f = *form_;
-    const struct {
-        QWidget *control;
-        const char *name;
-    } table[] = {
-        {f.Edit1, "A keresett szó, vagy kifejezés"},
-        {f.SpinEdit1, "Szóvégi egyezés (betű)"},
-        {f.SpinEdit4, "Százalékos egyezés"},
-        {f.SpinEdit2, "Minimum szóhossz"},
-        {f.SpinEdit3, "Maximum szóhossz"},
-        {f.ListBox1, "Találatok"},
-        {f.RadioButton1, "Magyar (33 600 szó)"},
-        {f.RadioButton2, "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"},
-        {f.RadioButton3, "Angol (192 700 szó)"},
-        {f.Button1, "Keresd!"},
-        {f.Button2, "A találati lista mentése"},
-    };
-    const auto nameOf = [](QWidget *w) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
-        return accessible ? accessible->text(QAccessible::Name) : QString();
-    };
-    for (const auto &row : table)
-        QCOMPARE(nameOf(row.control), QString::fromUtf8(row.name));
-    // Every control that takes the focus has a name; none binds an access key.
-    for (QWidget *w : f.findChildren<QWidget *>())
-        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
-            && !w->inherits("QScrollBar") && w->isVisibleTo(&f))
-            QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
-    for (QLabel *label : f.findChildren<QLabel *>())
-        QCOMPARE(label->buddy(), nullptr);
-
-    // The list keeps its name when the frame's caption shows a count.
-    f.GroupBox2->setTitle(QStringLiteral("Találatok: 4 db"));
-    QCOMPARE(nameOf(f.ListBox1), QStringLiteral("Találatok"));
-}
-
-void TFormTest::gaugeReportsItsValue()
-{
-    TGauge *gauge = form_->Gauge1;
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(gauge);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
-    QAccessibleValueInterface *value = accessible->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->minimumValue().toInt(), 0);
-    QCOMPARE(value->maximumValue().toInt(), 100);
-    gauge->SetProgress(37);
-    QCOMPARE(value->currentValue().toInt(), 37);
-    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("37%"));
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TFormTest)

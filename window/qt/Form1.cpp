@@ -11,6 +11,7 @@
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
 #include "window/qt/MessageBoxes.h"
+#include "window/qt/Panel.h"
 #include "window/qt/Picture.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
@@ -133,14 +134,6 @@ QLineEdit *MakeEdit(QWidget *parent)
     return edit;
 }
 
-QFrame *MakePanel(QWidget *parent)
-{
-    auto *panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
 } // namespace
 
 TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *parent)
@@ -209,6 +202,10 @@ void TForm1::CreateControls(QWidget *client)
     Bind(Image1, "Image1");
     Bind(ListBox1, "ListBox1");
     Bind(Button2, "Button2");
+    // The radio buttons lie within RadioGroup1 on the screen but are children
+    // of the window, which keeps them one choice and keeps their tab order.
+    for (TRadioButton *button : client->findChildren<TRadioButton *>())
+        button->SetGroupFrame(RadioGroup1);
 }
 
 QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *parent)
@@ -220,7 +217,7 @@ QWidget *TForm1::CreateControl(const TControlDescription &control, QWidget *pare
     case TControlKind::RadioButton: return MakeRadioButton(control, parent);
     case TControlKind::SpinEdit: return new TSpinEdit(control.Spin, parent);
     case TControlKind::Picture: return new TPicture(QStringLiteral(":/assets/books.bmp"), parent);
-    case TControlKind::Panel: return MakePanel(parent);
+    case TControlKind::Panel: return new TPanel(parent);
     case TControlKind::Edit: return MakeEdit(parent);
     case TControlKind::Button: return MakeButton(control, parent);
     case TControlKind::ListBox: return new TListBox(parent);

@@ -69,7 +69,11 @@ void TFormSearchWindow::SetProgress(std::int32_t progress)
 
 void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
 {
-    form_.GroupBox2->setTitle(QString::fromStdString(caption));
+    const QString text = QString::fromStdString(caption);
+    form_.GroupBox2->setTitle(text);
+    // The list is named after its frame, so a screen reader tells the count
+    // when it reaches the list; the new name is announced to it.
+    form_.ListBox1->setAccessibleName(text);
 }
 
 } // namespace zengero

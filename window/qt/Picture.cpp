@@ -1,10 +1,31 @@
 #include "window/qt/Picture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace zengero {
 
 namespace {
+
+// The picture is decoration: a graphic without a name or a label, where Qt
+// would name it after the frame that holds it.
+class TAccessiblePicture final : public QAccessibleWidget {
+public:
+    explicit TAccessiblePicture(TPicture *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+};
+
+QAccessibleInterface *AccessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zengero::TPicture"))
+        return new TAccessiblePicture(static_cast<TPicture *>(object));
+    return nullptr;
+}
 
 QImage WithTransparentColour(QImage image)
 {
@@ -26,6 +47,8 @@ QImage WithTransparentColour(QImage image)
 TPicture::TPicture(const QString &imagePath, QWidget *parent)
     : QWidget(parent), image_(WithTransparentColour(QImage(imagePath)))
 {
+    static const bool accessible = (QAccessible::installFactory(AccessiblePicture), true);
+    (void)accessible;
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRadioButton>
 
 namespace zengero {
@@ -11,8 +12,16 @@ class TRadioButton : public QRadioButton {
 public:
     TRadioButton(const QString &text, QWidget *parent);
 
+    // The titled frame that the button lies within on the screen without
+    // being its child. Assistive tools hear the frame's title as the label
+    // of the button's group.
+    QWidget *GroupFrame() const { return groupFrame_; }
+    void SetGroupFrame(QWidget *frame) { groupFrame_ = frame; }
+
 private:
     void UpdateTabStop();
+
+    QPointer<QWidget> groupFrame_;
 };
 
 } // namespace zengero

@@ -2,9 +2,14 @@
 
 #include "window/SpinEditRules.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zengero {
 
@@ -12,6 +17,12 @@ TSpinEdit::TSpinEdit(const TSpinRange &range, QWidget *parent) : QAbstractSpinBo
 {
     setAccelerated(false);
     ShowText(SpinText(range.Value));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, AccessibleValue());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 std::int32_t TSpinEdit::Value() const
@@ -22,6 +33,20 @@ std::int32_t TSpinEdit::Value() const
 void TSpinEdit::SetText(const QString &text)
 {
     lineEdit()->setText(text);
+}
+
+void TSpinEdit::SetValue(std::int64_t value)
+{
+    ShowText(ClampedText(value, range_));
+}
+
+void TSpinEdit::SetAccessibleValue(double value)
+{
+    if (std::isnan(value) || isReadOnly())
+        return;
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    SetValue(static_cast<std::int64_t>(std::nearbyint(std::clamp(value, lowest, highest))));
 }
 
 QValidator::State TSpinEdit::validate(QString &, int &) const

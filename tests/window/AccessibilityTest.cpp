@@ -1,0 +1,304 @@
+// The window as a screen reader sees it, through Qt's accessibility
+// interfaces: names, values and ranges, the hit count in the list's name,
+// what is left out and how the radio buttons relate to their frame.
+// ScreenReaderTest.sh checks the same through AT-SPI on the real program.
+
+#include "tests/support/TempDirectory.h"
+#include "window/qt/Form1.h"
+#include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/Picture.h"
+#include "window/qt/RadioButton.h"
+#include "window/qt/SpinEdit.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+using namespace zengero;
+using testing_support::ShowAndActivate;
+using testing_support::TRecordedMessageBoxes;
+using testing_support::TRecordingEditor;
+
+namespace {
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString NameOf(QObject *object)
+{
+    QAccessibleInterface *accessible = Accessible(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QList<QObject *> ChildrenSeen(QObject *object)
+{
+    QList<QObject *> children;
+    QAccessibleInterface *accessible = Accessible(object);
+    for (int i = 0; i < accessible->childCount(); ++i)
+        children.append(accessible->child(i)->object());
+    return children;
+}
+
+} // namespace
+
+class TAccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsHaveNames();
+    void spinEditsReportValueRangeAndStep_data();
+    void spinEditsReportValueRangeAndStep();
+    void spinEditsTakeValuesAsTheArrowsDo_data();
+    void spinEditsTakeValuesAsTheArrowsDo();
+    void gaugeReportsItsValue();
+    void hitListIsNamedAfterItsFrame();
+    void decorationStaysOutOfTheWay();
+    void radioButtonsAreLabelledByTheirFrame();
+
+private:
+    TSpinEdit *Box(const QString &name) const { return form_->findChild<TSpinEdit *>(name); }
+
+    std::optional<testing_support::TTempDirectory> folder_;
+    std::optional<TRecordedMessageBoxes> boxes_;
+    std::optional<TRecordingEditor> editor_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TAccessibilityTest::init()
+{
+    folder_.emplace();
+    boxes_.emplace();
+    editor_.emplace();
+    const std::string folder = (folder_->Path() / "").string();
+    form_ = std::make_unique<TForm1>(*editor_, [folder] { return folder; });
+    QVERIFY(ShowAndActivate(*form_));
+}
+
+void TAccessibilityTest::cleanup()
+{
+    form_.reset();
+    editor_.reset();
+    boxes_.reset();
+    folder_.reset();
+}
+
+void TAccessibilityTest::controlsHaveNames()
+{
+    TForm1 &f = *form_;
+    const struct {
+        QWidget *control;
+        const char *name;
+    } table[] = {
+        {f.Edit1, "A keresett szó, vagy kifejezés"},
+        {f.SpinEdit1, "Szóvégi egyezés (betű)"},
+        {f.SpinEdit4, "Százalékos egyezés"},
+        {f.SpinEdit2, "Minimum szóhossz"},
+        {f.SpinEdit3, "Maximum szóhossz"},
+        {f.ListBox1, "Találatok"},
+        {f.RadioButton1, "Magyar (33 600 szó)"},
+        {f.RadioButton2, "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)"},
+        {f.RadioButton3, "Angol (192 700 szó)"},
+        {f.Button1, "Keresd!"},
+        {f.Button2, "A találati lista mentése"},
+        {f.Gauge1, "Keresés állapota"},
+        {f.RadioGroup1, "Szótár kiválasztása"},
+        {f.GroupBox1, "Beálítások (ajánlott)"},
+    };
+    for (const auto &row : table)
+        QCOMPARE(NameOf(row.control), QString::fromUtf8(row.name));
+    // Every control that takes the focus has a name; none binds an access key.
+    for (QWidget *w : f.findChildren<QWidget *>())
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            && !w->inherits("QScrollBar") && w->isVisibleTo(&f))
+            QVERIFY2(!NameOf(w).isEmpty(), qPrintable(w->objectName()));
+    for (QLabel *label : f.findChildren<QLabel *>())
+        QCOMPARE(label->buddy(), nullptr);
+}
+
+void TAccessibilityTest::spinEditsReportValueRangeAndStep_data()
+{
+    QTest::addColumn<QString>("box");
+    // A null text leaves the box as it starts.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("SpinEdit1 at start") << "SpinEdit1" << QString() << 3 << 2 << 20;
+    QTest::newRow("SpinEdit4 at start") << "SpinEdit4" << QString() << 10 << 0 << 90;
+    QTest::newRow("SpinEdit2 at start") << "SpinEdit2" << QString() << 3 << 3 << 50;
+    QTest::newRow("SpinEdit3 at start") << "SpinEdit3" << QString() << 50 << 3 << 50;
+    // The value is read as the search reads it: never clamped, the minimum
+    // for text that is no integer.
+    QTest::newRow("out of range") << "SpinEdit1"
+                                  << "25" << 25 << 2 << 20;
+    QTest::newRow("hexadecimal") << "SpinEdit4"
+                                 << " $1F" << 31 << 0 << 90;
+    QTest::newRow("no integer") << "SpinEdit2"
+                                << "abc" << 3 << 3 << 50;
+    QTest::newRow("empty") << "SpinEdit3"
+                           << "" << 3 << 3 << 50;
+}
+
+void TAccessibilityTest::spinEditsReportValueRangeAndStep()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    TSpinEdit *spin = Box(box);
+    if (!text.isNull())
+        spin->SetText(text);
+    QAccessibleInterface *accessible = Accessible(spin);
+    QCOMPARE(accessible->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *v = accessible->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), value);
+    QCOMPARE(v->minimumValue().toInt(), minimum);
+    QCOMPARE(v->maximumValue().toInt(), maximum);
+    QCOMPARE(v->minimumStepSize().toInt(), 1);
+    // The value as text is what the box shows; the text interface reads it too.
+    QCOMPARE(accessible->text(QAccessible::Value), spin->text());
+    QVERIFY(accessible->textInterface());
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), spin->text());
+}
+
+void TAccessibilityTest::spinEditsTakeValuesAsTheArrowsDo_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("in range") << "SpinEdit1"
+                              << "3" << QVariant(7) << "7";
+    QTest::newRow("above the range") << "SpinEdit1"
+                                     << "3" << QVariant(25) << "20";
+    QTest::newRow("below the range") << "SpinEdit4"
+                                     << "10" << QVariant(-7) << "0";
+    QTest::newRow("a fraction") << "SpinEdit4"
+                                << "10" << QVariant(41.6) << "42";
+    QTest::newRow("far beyond") << "SpinEdit3"
+                                << "50" << QVariant(1e300) << "50";
+    QTest::newRow("far below") << "SpinEdit2"
+                               << "50" << QVariant(-1e300) << "3";
+    QTest::newRow("not a number") << "SpinEdit2"
+                                  << "5" << QVariant(std::nan("")) << "5";
+    QTest::newRow("no number") << "SpinEdit2"
+                               << "5" << QVariant(QStringLiteral("abc")) << "5";
+}
+
+void TAccessibilityTest::spinEditsTakeValuesAsTheArrowsDo()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QVariant, value);
+    QFETCH(QString, after);
+    TSpinEdit *spin = Box(box);
+    spin->SetText(before);
+    QAccessibleValueInterface *v = Accessible(spin)->valueInterface();
+    v->setCurrentValue(value);
+    QCOMPARE(spin->text(), after);
+    QCOMPARE(v->currentValue().toInt(), spin->Value());
+}
+
+void TAccessibilityTest::gaugeReportsItsValue()
+{
+    TGauge *gauge = form_->Gauge1;
+    QAccessibleInterface *accessible = Accessible(gauge);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    gauge->SetProgress(37);
+    QCOMPARE(value->currentValue().toInt(), 37);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("37%"));
+    QCOMPARE(NameOf(gauge), QStringLiteral("Keresés állapota"));
+}
+
+void TAccessibilityTest::hitListIsNamedAfterItsFrame()
+{
+    TForm1 &f = *form_;
+    // Three of the four words rhyme with "alma".
+    folder_->Write("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    f.Edit1->setText(QStringLiteral("alma"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(f.GroupBox2->title(), QStringLiteral("Találatok: 3 db"));
+    QCOMPARE(NameOf(f.ListBox1), QStringLiteral("Találatok: 3 db"));
+
+    f.Edit1->setText(QStringLiteral("kutya"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(NameOf(f.ListBox1), QStringLiteral("Találatok: 1 db"));
+
+    // A search that fails before its end leaves the frame, and so the name,
+    // as they were.
+    f.RadioButton3->click();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(boxes_->shown.size(), std::size_t{1});
+    QCOMPARE(f.GroupBox2->title(), QStringLiteral("Találatok: 1 db"));
+    QCOMPARE(NameOf(f.ListBox1), QStringLiteral("Találatok: 1 db"));
+}
+
+void TAccessibilityTest::decorationStaysOutOfTheWay()
+{
+    TForm1 &f = *form_;
+    // The picture is a graphic without a name, and its frame labels it not.
+    QAccessibleInterface *picture = Accessible(f.Image1);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QString());
+    QCOMPARE(picture->text(QAccessible::Description), QString());
+    QVERIFY(picture->relations(QAccessible::Label).isEmpty());
+
+    // The empty label in the search frame is no child of it for a screen
+    // reader; the frame's other children are.
+    const QList<QObject *> seen = ChildrenSeen(f.Panel1);
+    QCOMPARE(seen, (QList<QObject *>{f.Label2, f.Button1}));
+    QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Label7)), -1);
+    QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Button1)), 1);
+    QCOMPARE(f.Label7->parentWidget(), f.Panel1);
+}
+
+void TAccessibilityTest::radioButtonsAreLabelledByTheirFrame()
+{
+    TForm1 &f = *form_;
+    QAccessibleInterface *frame = Accessible(f.RadioGroup1);
+    for (TRadioButton *button : {f.RadioButton1, f.RadioButton2, f.RadioButton3}) {
+        QAccessibleInterface *accessible = Accessible(button);
+        QCOMPARE(accessible->role(), QAccessible::RadioButton);
+        QCOMPARE(accessible->state().checkable, true);
+        QCOMPARE(accessible->state().checked, button->isChecked());
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY2(labels.contains(std::pair(frame, QAccessible::Relation(QAccessible::Label))),
+                 qPrintable(button->objectName()));
+        // They stay children of the window, beside the frame.
+        QCOMPARE(button->parentWidget(), f.RadioGroup1->parentWidget());
+        QVERIFY(ChildrenSeen(button->parentWidget()).contains(button));
+    }
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Szótár kiválasztása"));
+
+    // A screen reader checks a radio button as a click does.
+    QAccessibleInterface *english = Accessible(f.RadioButton3);
+    QVERIFY(english->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    english->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(f.RadioButton3->isChecked());
+    QVERIFY(!f.RadioButton2->isChecked());
+    QCOMPARE(english->state().checked, true);
+}
+
+ZENGERO_WINDOW_TEST_MAIN(TAccessibilityTest)
+#include "AccessibilityTest.moc"

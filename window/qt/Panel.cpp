@@ -1,0 +1,60 @@
+#include "window/qt/Panel.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace zengero {
+
+namespace {
+
+// A label without text says nothing; a screen reader walking the panel
+// passes over it.
+class TAccessiblePanel final : public QAccessibleWidget {
+public:
+    explicit TAccessiblePanel(TPanel *panel) : QAccessibleWidget(panel, QAccessible::Border) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QWidgetList children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    QWidgetList Children() const
+    {
+        QWidgetList children;
+        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto *label = qobject_cast<QLabel *>(w);
+            if (!w->isWindow() && !(label && label->text().isEmpty()))
+                children.append(w);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface *AccessiblePanel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zengero::TPanel"))
+        return new TAccessiblePanel(static_cast<TPanel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget *parent) : QFrame(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(AccessiblePanel), true);
+    (void)accessible;
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+} // namespace zengero

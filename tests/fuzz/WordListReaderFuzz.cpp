@@ -29,7 +29,7 @@ namespace {
 // Mostly small, so that lines, CR LF pairs and Ctrl-Z fall on buffer ends.
 std::size_t Size(FuzzedDataProvider &input)
 {
-    const int bits = input.ConsumeIntegralInRange(0, 17);
+    const int bits = input.ConsumeIntegralInRange(0, 13); // up to twice the longest input
     return 1 + input.ConsumeIntegralInRange<std::size_t>(0, (std::size_t{1} << bits) - 1);
 }
 

@@ -73,7 +73,7 @@ public:
     // before a line is an LF, or the front padding.
     std::string_view LineBefore(std::size_t lineEnd) const
     {
-        const bool crlf = data_[lineEnd - 1] == '\r';
+        const bool crlf = (data_ + lineEnd)[-1] == '\r'; // at 0: the front padding
         return std::string_view(data_ + position_, lineEnd - position_ - crlf);
     }
 

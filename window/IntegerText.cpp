@@ -58,11 +58,12 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
         text.remove_prefix(1);
     }
 
+    // The prefixes' letter x in either case; no other byte folds.
     const auto startsWith = [&](std::string_view prefix) {
         if (text.size() < prefix.size())
             return false;
         for (std::size_t i = 0; i < prefix.size(); ++i)
-            if ((text[i] | 0x20) != prefix[i])
+            if ((text[i] == 'X' ? 'x' : text[i]) != prefix[i])
                 return false;
         return true;
     };

@@ -31,6 +31,8 @@ const TFileCase kFileCases[] = {
     {"ab\ncd\n", {"ab", "cd"}},
     {"ab\r\ncd", {"ab", "cd"}},
     {"ab\r\n\r\ncd\r\n\r\n", {"ab", "", "cd", ""}},
+    // With a buffer of one byte, the second LF opens a buffer of its own.
+    {"ab\n\ncd\n", {"ab", "", "cd"}},
     {"\r\n", {""}},
     {"a\rb\r\ncd\r\n", {"ab", "cd"}},
     {"ab\rcd\ref\r", {"abcdef"}},

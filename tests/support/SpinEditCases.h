@@ -43,6 +43,9 @@ inline constexpr TIntegerTextCase kIntegerTextCases[] = {
     {"prefix without digits", "0x", kNoInteger},
     {"hex letter without prefix", "1F", kNoInteger},
     {"non-ASCII digit", "\u0661", kNoInteger},
+    // Control bytes that differ from "$" and "0" in the case bit only.
+    {"control byte in place of $", "\0041F", kNoInteger}, // octal 004, then 1F
+    {"control byte in place of 0x's 0", "\x10x1F", kNoInteger},
 };
 
 // The box of these cases: SpinEdit1's range.

@@ -1,0 +1,125 @@
+// The word-list reader on any bytes, with its buffer size, the source's
+// delivery chunk, a read failure and the way each line is read all taken
+// from the input; the words must be those of the byte model. The control
+// byte passes (the vector one and the word-at-a-time one) are checked on
+// every block of the input against the byte-by-byte pass.
+
+#include "Disagreement.h"
+#include "os/Exceptions.h"
+#include "search/ControlBytes.h"
+#include "search/LineFilter.h"
+#include "search/WordListReader.h"
+#include "tests/robustness/ReadingModel.h"
+#include "tests/support/MemorySource.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zengero;
+using namespace zengero::fuzzing;
+using namespace zengero::testing_support;
+
+namespace {
+
+// Mostly small, so that lines, CR LF pairs and Ctrl-Z fall on buffer ends.
+std::size_t Size(FuzzedDataProvider &input)
+{
+    const int bits = input.ConsumeIntegralInRange(0, 13); // up to twice the longest input
+    return 1 + input.ConsumeIntegralInRange<std::size_t>(0, (std::size_t{1} << bits) - 1);
+}
+
+void CheckControlBytes(const std::string &content, std::size_t shift)
+{
+    for (std::size_t at = shift; at < content.size(); at += kControlBlock) {
+        std::string block = content.substr(at, kControlBlock);
+        block.resize(kControlBlock, '\n');
+        const TControlBytes expected = FindControlBytesOneByOne(block.data());
+        for (const auto find : {FindControlBytes, FindControlBytesInWords}) {
+            const TControlBytes found = find(block.data());
+            if (found.LineFeeds != expected.LineFeeds || found.CarriageReturns != expected.CarriageReturns
+                || found.CtrlZs != expected.CtrlZs)
+                Disagreement("control bytes of the block " + Shown(block) + " at " + std::to_string(at) + " ("
+                             + (find == FindControlBytes ? "the default pass" : "the word pass") + ")");
+        }
+    }
+}
+
+// Whether a read failure once `failAfter` bytes have been delivered
+// reaches the reader: not when the data end before it.
+bool FailureReachesReader(const std::string &content, std::size_t failAfter)
+{
+    return failAfter <= content.size() && content.find('\x1A') >= failAfter;
+}
+
+// The words handed out before such a failure: those of every line whose LF
+// was delivered, none after.
+std::size_t WordsBeforeFailure(const std::string &content, std::size_t failAfter)
+{
+    return static_cast<std::size_t>(std::count(content.begin(), content.begin() + failAfter, '\n'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::size_t bufferSize = Size(input);
+    const std::size_t chunk = Size(input);
+    const std::size_t failAfter =
+        input.ConsumeBool() ? input.ConsumeIntegralInRange<std::size_t>(0, size) : std::string::npos;
+    const std::size_t shift = input.ConsumeIntegralInRange<std::size_t>(0, kControlBlock - 1);
+    std::minstd_rand ways(input.ConsumeIntegral<std::uint32_t>());
+    const std::size_t minLength = input.ConsumeIntegralInRange<std::size_t>(0, 70);
+    const std::size_t maxLength =
+        input.ConsumeBool() ? TLineFilter::kNoLimit : input.ConsumeIntegralInRange<std::size_t>(0, 70);
+    const std::string ending = input.ConsumeRandomLengthString(12);
+    const std::string content = input.ConsumeRemainingBytesAsString();
+
+    CheckControlBytes(content, shift);
+
+    const std::vector<std::string> model = ModelWords(content);
+    const bool fails = FailureReachesReader(content, failAfter);
+    const std::size_t handedOut = fails ? WordsBeforeFailure(content, failAfter) : model.size();
+    const TLineFilter filter(minLength, maxLength, ending);
+    TWordListReader reader(std::make_unique<TMemorySource>(content, chunk, failAfter), bufferSize);
+
+    // Reads as a search does: lines passed where the filter rejects them,
+    // the others read with or without a copy.
+    std::vector<std::string> words;
+    const auto where = [&] {
+        return "buffer " + std::to_string(bufferSize) + ", chunk " + std::to_string(chunk) + ", word "
+               + std::to_string(words.size()) + " of " + Shown(content);
+    };
+    bool failed = false;
+    try {
+        do {
+            if (const std::size_t skipped = reader.SkipLines(filter, 1 + ways() % 8)) {
+                for (std::size_t i = 0; i < skipped; ++i) {
+                    if (words.size() >= model.size() || filter.MayPass(model[words.size()]))
+                        Disagreement("passed a line that the filter lets through: " + where());
+                    words.push_back(model[words.size()]);
+                }
+                continue;
+            }
+            if (ways() % 2)
+                words.push_back(reader.ReadWord());
+            else
+                words.emplace_back(reader.ReadWordView());
+            if (words.size() > model.size() || words.back() != model[words.size() - 1])
+                Disagreement("read " + Shown(words.back()) + ": " + where());
+        } while (!reader.AtEnd());
+    } catch (const EInOutError &) {
+        failed = true;
+    }
+    if (failed != fails)
+        Disagreement(std::string(failed ? "a read failure surfaced where none may: " : "a read failure went unseen: ")
+                     + where());
+    if (words.size() != handedOut)
+        Disagreement(std::to_string(words.size()) + " words instead of " + std::to_string(handedOut) + ": " + where());
+    return 0;
+}

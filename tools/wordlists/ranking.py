@@ -26,7 +26,7 @@ DERIVED_PENALTY = 3
 PREVERB_PENALTY = 2
 # Forms made by example for words below this rank count only when web text
 # shows them: the rarer the word, the likelier a made form is never said.
-GENERATE_UNSEEN_TOP = 1000
+GENERATE_UNSEEN_TOP = 300
 # Most suffixes of a form seen in web text.
 MAX_SUFFIXES = 3
 # The suffixes an adjective takes in its own right; with any other it is

@@ -17,12 +17,14 @@ struct ListFile {
     double below; // allowed shortfall
 };
 
-// SCOWL holds too few clean English words for the nominal count once its
-// junk is left out; that list ships short rather than padded.
+// A list may hold more lines than its nominal count, the gauge staying at
+// 100 for the rest: the Hungarian ones up to twice, the English one up to
+// one and a half times. The English list reaches its count, so an English
+// search ends with the gauge at 100.
 constexpr ListFile kLists[] = {
-    {"magyar.dat", 33600, 0.02, 0.02},
-    {"magyarag.dat", 105300, 0.02, 0.02},
-    {"angol.dat", 192700, 0.10, 0.35},
+    {"magyar.dat", 33600, 1.0, 0.0},
+    {"magyarag.dat", 105300, 1.0, 0.0},
+    {"angol.dat", 192700, 0.5, 0.0},
 };
 
 std::string ReadFile(const std::string &name)
@@ -153,22 +155,21 @@ const Expectation kExpectations[] = {
      {"ház",     "egyház",   "fogház", "kórház", "erdő",   "tűz",    "szív",     "virág",   "szerelem", "álom",
       "rémálom", "csillag",  "madár",  "kenyér", "elmegy", "megért", "leül",     "feláll",  "meghal",   "bejön",
       "befejez", "megtalál", "lesz",   "lehet",  "te",     "ők",     "fokozott", "kiemelt", "vitatott"},
-     {"házban",      "kertben",  "házak", "szívem",  "kiabált",      "pirult",    "szorított", "ugatott", "tudta",
-      "érdeklődött", "bűnné",    "élné",  "követné", "feltételezik", "mea",       "cum",       "hoc",     "ovo",
-      "cash",        "mountain", "bekes", "budos",   "hires",        "veszelyes", "néger",     "buzi"}},
+     {"házban", "kertben",     "házak", "szívem",   "kiabált", "pirult",       "szorított", "ugatott",
+      "tudta",  "érdeklődött", "bűnné", "élné",     "követné", "feltételezik", "mea",       "cum",
+      "hoc",    "ovo",         "cash",  "mountain", "bekes",   "budos",        "hires",     "veszelyes"}},
     {"magyarag.dat",
      {"ház",      "házban",   "kertben",     "házak",        "erdőben", "házat",  "vizet",     "kenyeret",
       "madarat",  "kezem",    "lelkem",      "szerelmem",    "álmom",   "szívem", "szívemben", "álmomban",
       "anyámnak", "elment",   "megláttam",   "legszebb",     "velem",   "veled",  "nekem",     "neked",
       "bennem",   "tőlem",    "nélküled",    "engem",        "téged",   "őket",   "vadvirág",  "rémálom",
       "lázálom",  "hőshalál", "vándormadár", "hullócsillag", "kórház",  "elmegy", "lesz"},
-     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes", "néger", "nigger", "zsidózik",
-      "cigányozik", "buzi"}},
+     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes"}},
     {"angol.dat",
      {"house", "houses", "rhyme", "weather", "café", "cafe", "grey", "colour", "honour", "centre", "amongst", "learnt",
       "dreamt", "fete", "melee", "jalapeno", "pinata"},
      {"tightnesses", "slownesses", "indecipherablenesses", "oughted", "outfawns", "unbespeaks", "vealier", "noops",
-      "zoodendriums", "osteoglossidae", "nigger", "kike", "wetback"}},
+      "zoodendriums", "osteoglossidae"}},
 };
 
 TEST(WordLists, HoldCommonWordsAndNoJunk)
@@ -179,6 +180,42 @@ TEST(WordLists, HoldCommonWordsAndNoJunk)
             EXPECT_TRUE(words.count(ToWindows1250(word))) << e.list << " lacks " << word;
         for (const char *word : e.absent)
             EXPECT_FALSE(words.count(ToWindows1250(word))) << e.list << " holds " << word;
+    }
+}
+
+// Slurs and obscenities, with every form and compound built on them, are
+// gone from every list; words that only share letters with them, or whose
+// main sense is ordinary, stay.
+struct Offensive {
+    std::vector<const char *> lists;
+    std::vector<const char *> gone;
+    std::vector<const char *> stay;
+};
+
+const Offensive kOffensive[] = {
+    {{"magyar.dat", "magyarag.dat"},
+     {"fasz",  "lófasz", "balfasz", "faszfej", "elbasz", "megbasz", "kibaszott", "baszik", "kurva", "kurvák",
+      "picsa", "geci",   "szar",    "szaros",  "segg",   "seggfej", "pina",      "néger",  "buzi",  "zsidózik"},
+     {"tavasz", "faszén", "baszk", "marha", "szarvas", "szarv", "kurta", "pince", "kúra", "szeg"}},
+    {{"angol.dat"},
+     {"nigger",   "niggers", "kike",    "wetback",      "boong",    "coolie",        "kaffir",
+      "golliwog", "abo",     "darkeys", "poove",        "dyke",     "fuck",          "fucking",
+      "shit",     "shitty",  "cunt",    "motherfucker", "bullshit", "son of a bitch"},
+     {"dike",   "song",       "long",     "strong",   "goalie",   "spade", "cracker",  "raccoon",
+      "cocoon", "tablespoon", "assassin", "cocktail", "pussycat", "nip",   "Japanese", "sex",
+      "rape",   "tit",        "japes",    "spicy",    "queer",    "gay"}},
+};
+
+TEST(WordLists, KeepOffensiveWordsOutAndTheirNeighboursIn)
+{
+    for (const Offensive &o : kOffensive) {
+        for (const char *list : o.lists) {
+            const auto words = WordSet(list);
+            for (const char *word : o.gone)
+                EXPECT_FALSE(words.count(ToWindows1250(word))) << list << " holds " << word;
+            for (const char *word : o.stay)
+                EXPECT_TRUE(words.count(ToWindows1250(word))) << list << " lacks " << word;
+        }
     }
 }
 
@@ -211,7 +248,8 @@ TEST(WordLists, AreInDictionaryOrder)
                                  {"ölel", "őr"},
                                  {"őr", "öröm"}});
     ExpectOrder("magyar.dat", {{"cukor", "csak"}, {"zuhany", "zsák"}, {"kar", "kár"}});
-    ExpectOrder("angol.dat", {{"cafe", "café"}, {"café", "cafes"}});
+    ExpectOrder("angol.dat",
+                {{"cafe", "café"}, {"café", "cafes"}, {"shooting", "shooting star"}, {"shooting star", "shootings"}});
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+"""Which words are offensive: slurs and obscenities stay out of every list.
+
+English: a word goes when every WordNet sense of it is filed under a usage
+domain for slurs and insults (or its gloss says as much), when a published
+list of offensive words or our own blocklist names it, when it is a regular
+inflection of such a word, when it joins such a word (one with no ordinary
+sense) to another word, and a phrase goes when one of its words goes.
+Words of the published lists that have an ordinary main sense are kept by
+name.  Hungarian: a listed word goes with every form and compound of its
+dictionary form, as hunspell-hu analyses them.
+"""
+
+import re
+
+# The usage domains of WordNet that mark slurs and insults.
+DOMAIN_NAMES = {"ethnic_slur", "disparagement", "obscenity", "vulgarism"}
+# Glosses that label a sense offensive where no domain pointer does.
+OFFENSIVE_GLOSS = re.compile(
+    r"^(\([^)]*\) )?(an? )?(\w+ )?((offensive|obscene|vulgar|disparaging|"
+    r"derogatory|insulting)( and \w+)? (term|terms|name|word|words|slang|"
+    r"expression)\b|\(ethnic slur\)|ethnic slur)", re.I)
+OBSCENE = re.compile(r"obscen|vulgar", re.I)
+# A compound is only split where both parts are this long.
+COMPOUND_PART = 4
+
+
+class Synset:
+    __slots__ = ("offset", "lexfile", "words", "pointers", "gloss")
+
+    def __init__(self, offset, lexfile, words, pointers, gloss):
+        self.offset = offset
+        self.lexfile = lexfile
+        self.words = words
+        self.pointers = pointers
+        self.gloss = gloss
+
+
+def parse_synset(line):
+    """One line of a WordNet data file: its words as written (blanks for
+    underscores, no adjective markers) and its (symbol, target, source
+    word number) pointers."""
+    fields, _, gloss = line.partition("| ")
+    fields = fields.split()
+    count = int(fields[3], 16)
+    words = [re.sub(r"\(\w+\)$", "", fields[4 + 2 * i]).replace("_", " ")
+             for i in range(count)]
+    at = 4 + 2 * count
+    pointers = []
+    for i in range(int(fields[at])):
+        symbol, target, _, numbers = fields[at + 1 + 4 * i:at + 5 + 4 * i]
+        pointers.append((symbol, target, int(numbers[:2], 16)))
+    return Synset(fields[0], int(fields[1]), words, pointers, gloss.strip())
+
+
+def wordnet_offensive(synsets):
+    """(offensive, obscene, ordinary): the words (exact case) whose every
+    WordNet sense is offensive, the words with an obscene or vulgar sense,
+    and the words that have an ordinary sense."""
+    synsets = list(synsets)
+    targets = {target for s in synsets for symbol, target, _ in s.pointers
+               if symbol == ";u"}
+    domains = {s.offset: s.words for s in synsets if s.offset in targets and
+               DOMAIN_NAMES.intersection(w.replace(" ", "_") for w in s.words)}
+    senses = {}  # word -> kinds of its senses: "ordinary", "offensive", ...
+    for s in synsets:
+        marked = {}
+        match = OFFENSIVE_GLOSS.match(s.gloss)
+        if match:
+            kind = "obscene" if OBSCENE.search(match.group(0)) \
+                else "offensive"
+            marked.update((n, kind) for n in range(1, len(s.words) + 1))
+        for symbol, target, source in s.pointers:
+            if symbol == ";u" and target in domains:
+                kind = "obscene" if "obscenity" in domains[target] \
+                    else "offensive"
+                numbers = [source] if source else range(1, len(s.words) + 1)
+                marked.update((n, kind) for n in numbers)
+        for number, word in enumerate(s.words, 1):
+            senses.setdefault(word, set()).add(marked.get(number, "ordinary"))
+    ordinary = {w for w, kinds in senses.items() if "ordinary" in kinds}
+    offensive = set(senses) - ordinary
+    obscene = {w for w, kinds in senses.items() if "obscene" in kinds}
+    return offensive, obscene, ordinary
+
+
+def english_stems(word):
+    """What a regular inflection of word could come from."""
+    for suffix, replacement in (("ies", "y"), ("es", ""), ("es", "e"),
+                                ("s", ""), ("ied", "y"), ("ed", ""),
+                                ("ed", "e"), ("ing", ""), ("ing", "e"),
+                                ("in", ""), ("er", ""), ("er", "e"),
+                                ("ers", ""), ("ers", "e")):
+        if word.endswith(suffix) and len(word) > len(suffix) + 2:
+            stem = word[:-len(suffix)] + replacement
+            yield stem
+            if len(stem) > 2 and stem[-1] == stem[-2]:
+                yield stem[:-1]  # doubled consonant: gypped -> gyp
+    if len(word) > 4 and word.endswith("y") and word[-2] == word[-3]:
+        yield word[:-2]  # shitty -> shit, not beanery -> beaner
+
+
+class EnglishFilter:
+    """Judges entries, exact case throughout (Nip goes, nip stays).
+
+    listed: the published list's and our blocklist's words, less kept;
+    offensive, obscene, ordinary: from wordnet_offensive; words: the single
+    words of the list, for the parts of compounds.
+    """
+
+    def __init__(self, listed, kept, offensive, obscene, ordinary, words):
+        self.listed = set(listed) - set(kept)
+        self.kept = set(kept)
+        self.ordinary = set(ordinary) - self.listed
+        self.offensive = {w for w in offensive if not self.inflected(w)}
+        self.blocked = self.listed | self.offensive
+        # Only a kept-out word with an obscene sense makes its compounds
+        # obscene, and a compound with an ordinary sense of its own stays:
+        # shithead goes, pussycat and tablespoon stay.
+        self.joinable = {w for w in set(obscene) & self.blocked
+                         if len(w) >= COMPOUND_PART and w.islower()}
+        self.words = set(words)
+
+    def inflected(self, word):
+        """True for a regular inflection of an ordinary word: screwing."""
+        return any(s in self.ordinary for s in english_stems(word))
+
+    def single_word_out(self, word):
+        if word in self.blocked:
+            return True
+        if "-" in word:  # diddly-shit goes, spic-and-span stays
+            return any(p in self.joinable for p in word.split("-"))
+        stems = set(english_stems(word))
+        # japes is no inflection of jap: another stem is a word.
+        if word not in self.ordinary and stems & self.blocked and not any(
+                s in self.ordinary or s in self.words
+                for s in stems - self.blocked):
+            return True
+        if not word.islower() or word in self.ordinary or \
+                stems & self.ordinary:
+            return False  # pussycat, pussycats, pussyfooted
+        for part in self.joinable:
+            if word.startswith(part):
+                rest = word[len(part):]
+            elif word.endswith(part):
+                rest = word[:-len(part)]
+            else:
+                continue
+            if len(rest) >= COMPOUND_PART and (rest in self.words or any(
+                    s in self.words for s in english_stems(rest))):
+                return True
+        return False
+
+    def out(self, entry):
+        if entry in self.kept:
+            return False
+        if entry in self.blocked:
+            return True
+        parts = [w for w in entry.split(" ") if w]
+        if len(parts) == 1:
+            return self.single_word_out(entry)
+        # In a phrase, a short word of the lists may be Latin (cum laude).
+        return any(p not in self.kept and (
+            (p in self.listed and len(p) >= COMPOUND_PART) or
+            p in self.joinable or ("-" in p and self.single_word_out(p)))
+            for p in parts)
+
+
+def hungarian_blocked(listed, readings, kept):
+    """Dictionary forms to keep out: each listed word's own dictionary forms
+    as hunspell reads them, or the word itself when hunspell knows it not."""
+    blocked = set()
+    for word in listed:
+        if word in kept:
+            continue
+        lemmas = {r.lemma for r in readings.get(word, ())}
+        blocked |= (lemmas - kept) or {word}
+    return blocked
+
+
+def hungarian_out(word, readings, blocked, kept=frozenset()):
+    """A form goes when any reading has a blocked dictionary form, or a
+    blocked stem: a compound member, or a verb under its preverb."""
+    if word in kept:
+        return False
+    if word in blocked:
+        return True
+    return any(r.lemma in blocked or blocked.intersection(r.stems)
+               for r in readings)

@@ -25,7 +25,7 @@ constexpr TControlDescription SpinEditOf(std::string_view name, TBounds bounds, 
 constexpr std::array kControls = {
     TControlDescription{
         "Label1", Label, "", {8, 8, 246, 13}, "Válaszd ki milyen nyelven szeretnél rímeket keresni:", kNoTabStop},
-    TControlDescription{"Gauge1", Gauge, "", {184, 528, 161, 17}, "", kNoTabStop},
+    TControlDescription{"Gauge1", Gauge, "", {184, 528, 161, 17}, "", kNoTabStop, {}, -1, "Keresés folyamata"},
     TControlDescription{"GroupBox2", GroupBox, "", {8, 368, 337, 161}, "Találatok", 8},
     TControlDescription{"Panel1", Panel, "", {8, 304, 337, 57}, "", 7},
     TControlDescription{"Label2", Label, "Panel1", {8, 8, 149, 13}, "A keresett szó, vagy kifejezés:", kNoTabStop},

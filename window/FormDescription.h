@@ -59,8 +59,9 @@ struct TControlDescription {
     TSpinRange Spin{};
     // Which word list a radio button selects: an index into kDictionaries.
     int Dictionary = -1;
-    // The caption of the label that names the control, without its colon,
-    // for assistive technologies; it binds no access key.
+    // The name assistive technologies announce: for an input control the
+    // caption of the label that names it, without its colon (it binds no
+    // access key); the gauge has a name of its own.
     std::string_view AccessibleName{};
 };
 

@@ -6,8 +6,9 @@
 // Windows-1250, can hold the result: a letter typed or pasted as a base
 // letter and a combining accent ("a" U+0301) becomes the one character that
 // the code page has for it ("á"), as the same letter typed composed already
-// is. What the code page cannot hold in either form is left as it is and
-// becomes '?' on conversion anyway. Marks are composed with the character
+// is. A letter the code page lacks is left decomposed: its base letter
+// stays and its mark becomes '?' ("a" U+0300 gives "a?", where composing to
+// "à" first would give "?"). Marks are composed with the character
 // just before them; the canonical reordering of several marks on one letter
 // is left out, since no character of the code page carries two marks.
 namespace zengero::os {

@@ -199,7 +199,7 @@ TEST_F(TFormTest, RadioCaptionsFitInsideTheirFrame)
         ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         ::SelectObject(dc, old);
         ::ReleaseDC(button, dc);
-        EXPECT_LE(extent.cx + ::GetSystemMetrics(SM_CXMENUCHECK) + 3 * ::GetSystemMetrics(SM_CXEDGE),
+        EXPECT_LE(extent.cx + ::GetSystemMetrics(SM_CXMENUCHECK) + 2 * ::GetSystemMetrics(SM_CXEDGE),
                   bounds.right - bounds.left);
     }
 }

@@ -68,7 +68,8 @@ SIZE TextExtent(HWND dialog, HFONT font, const std::wstring &text, int maxWidth,
 }
 
 // The outer width that shows the whole title in the bold caption font beside
-// the system menu's icon and four caption buttons.
+// the system menu's icon and four caption buttons; half the title's width
+// again leaves room for a window manager's own, larger title font.
 int WidthForTitle(HWND dialog, const std::wstring &title)
 {
     NONCLIENTMETRICSW metrics{};
@@ -83,7 +84,7 @@ int WidthForTitle(HWND dialog, const std::wstring &title)
     ::SelectObject(dc, old);
     ::ReleaseDC(dialog, dc);
     ::DeleteObject(font);
-    return extent.cx + 4 * ::GetSystemMetrics(SM_CXSIZE) + ::GetSystemMetrics(SM_CXSMICON)
+    return extent.cx * 3 / 2 + 4 * ::GetSystemMetrics(SM_CXSIZE) + ::GetSystemMetrics(SM_CXSMICON)
            + 4 * ::GetSystemMetrics(SM_CXFIXEDFRAME);
 }
 

@@ -36,8 +36,10 @@ int AverageCharWidth(HWND button, HFONT font)
 HFONT FitRadioCaption(HWND button, HFONT font, int rightEdge)
 {
     const std::wstring text = WindowText(button);
-    // The check mark, its gap and the focus frame's margin.
-    const int decoration = ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE) * 3;
+    // The check mark, the gap after it (half a character, as the system's
+    // buttons leave, on either side) and the focus frame.
+    const int decoration =
+        ::GetSystemMetrics(SM_CXMENUCHECK) + AverageCharWidth(button, font) + ::GetSystemMetrics(SM_CXEDGE) * 2;
     RECT bounds;
     ::GetWindowRect(button, &bounds);
     ::MapWindowPoints(nullptr, ::GetParent(button), reinterpret_cast<POINT *>(&bounds), 2);

@@ -9,6 +9,8 @@
 
 namespace zengero::os {
 
+// Letters with combining accents are composed first (CanonicalComposition.h),
+// so a query typed in decomposed form finds what its composed form finds.
 // Characters the code page cannot hold become '?', as Windows does; so do
 // bytes that are not valid UTF-8.
 std::string UnicodeToAnsi(std::string_view utf8);

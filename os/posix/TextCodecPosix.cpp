@@ -1,5 +1,7 @@
 #include "os/TextCodec.h"
 
+#include "os/CanonicalComposition.h"
+
 #include <array>
 #include <cstdint>
 
@@ -102,10 +104,15 @@ char EncodeAnsi(char32_t c)
 
 std::string UnicodeToAnsi(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
+    std::u32string text;
+    text.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();)
-        out += EncodeAnsi(DecodeUtf8(utf8, pos));
+        text += DecodeUtf8(utf8, pos);
+    ComposeCanonically(text);
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text)
+        out += EncodeAnsi(c);
     return out;
 }
 

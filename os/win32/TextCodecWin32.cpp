@@ -1,5 +1,7 @@
 #include "os/TextCodec.h"
 
+#include "os/CanonicalComposition.h"
+
 #include "os/win32/WideText.h"
 
 #include <windows.h>
@@ -28,6 +30,7 @@ std::string UnicodeToAnsi(std::string_view utf8)
     // Malformed UTF-8 decodes to U+FFFD, which no ANSI code page holds.
     std::wstring wide = ToWide(utf8, CP_UTF8);
     ReplaceSurrogatePairs(wide);
+    ComposeCanonically(wide);
     return FromWide(wide, kWordListCodePage);
 }
 

@@ -34,6 +34,43 @@ TEST_F(ZengeroSearchTest, Utf8QueryAndHits)
     EXPECT_EQ(result.err, "Találatok: 3 db\n");
 }
 
+#ifndef _WIN32
+// A query typed with combining accents finds what the composed one finds.
+// (On Windows the test's own process start passes ANSI arguments, which
+// cannot hold the accents; the window's suite covers that side.)
+TEST_F(ZengeroSearchTest, DecomposedAccentsFindWhatComposedOnesFind)
+{
+    const struct {
+        const char *Composed;
+        const char *Decomposed;
+        char Byte; // in Windows-1250
+    } letters[] = {
+        {"á", "a\u0301", '\xE1'}, {"é", "e\u0301", '\xE9'}, {"í", "i\u0301", '\xED'}, {"ó", "o\u0301", '\xF3'},
+        {"ö", "o\u0308", '\xF6'}, {"ő", "o\u030B", '\xF5'}, {"ú", "u\u0301", '\xFA'}, {"ü", "u\u0308", '\xFC'},
+        {"ű", "u\u030B", '\xFB'}, {"Á", "A\u0301", '\xC1'}, {"É", "E\u0301", '\xC9'}, {"Í", "I\u0301", '\xCD'},
+        {"Ó", "O\u0301", '\xD3'}, {"Ö", "O\u0308", '\xD6'}, {"Ő", "O\u030B", '\xD5'}, {"Ú", "U\u0301", '\xDA'},
+        {"Ü", "U\u0308", '\xDC'}, {"Ű", "U\u030B", '\xDB'},
+    };
+    // For each letter, two words that rhyme with "h" + letter + "z" and the
+    // unaccented "haz" that does not.
+    std::string words;
+    for (const auto &letter : letters)
+        words += std::string("h") + letter.Byte + "z\r\nkh" + letter.Byte + "z\r\nhaz\r\n";
+    const auto list = dir_.Write("lista.dat", words);
+    for (const auto &letter : letters) {
+        SCOPED_TRACE(letter.Composed);
+        const std::string composed = std::string("h") + letter.Composed + "z";
+        const auto expected = Run({"--word-list", list.string(), "--min-length", "2", composed});
+        const auto found =
+            Run({"--word-list", list.string(), "--min-length", "2", std::string("h") + letter.Decomposed + "z"});
+        EXPECT_EQ(expected.out, composed + "\nk" + composed + "\n");
+        EXPECT_EQ(found.exitCode, 0);
+        EXPECT_EQ(found.out, expected.out);
+        EXPECT_EQ(found.err, "Találatok: 2 db\n");
+    }
+}
+#endif
+
 TEST_F(ZengeroSearchTest, RawBytesPassUnchanged)
 {
     const auto list = dir_.Write("lista.dat", "egyh\xE1z\r\nt\xFBz\r\n");

@@ -74,4 +74,30 @@ TEST(TextCodecTest, HungarianLettersAndUnrepresentableCharacters)
     EXPECT_EQ(os::UnicodeToAnsi(""), "");
 }
 
+// Letters typed with combining accents become the code page's one letter;
+// what has no letter there stays a '?' per character.
+TEST(TextCodecTest, CombiningAccentsAreComposed)
+{
+    const struct {
+        const char *Unicode;
+        const char *Ansi;
+    } cases[] = {
+        {"a\u0301 e\u0301 i\u0301 o\u0301 o\u0308 o\u030B u\u0301 u\u0308 u\u030B",
+         "\xE1 \xE9 \xED \xF3 \xF6 \xF5 \xFA \xFC \xFB"},
+        {"A\u0301 E\u0301 I\u0301 O\u0301 O\u0308 O\u030B U\u0301 U\u0308 U\u030B",
+         "\xC1 \xC9 \xCD \xD3 \xD6 \xD5 \xDA \xDC \xDB"},
+        {"vira\u0301g", "vir\xE1g"},
+        {"s\u030Cz\u030Ce\u0328c\u030C", "\x9A\x9E\xEA\xE8"}, // other letters of the code page
+        {"a\u0341", "\xE1"},                                  // the acute tone mark is the acute
+        {"\u212A", "K"},                                      // the Kelvin sign is K
+        {"\u0301a", "?a"},                                    // a mark without a letter
+        {"x\u0301", "x?"},                                    // no letter for the pair
+        {"a\u0301\u0301", "\xE1?"},                           // one mark too many
+        {"\xC3\xA1\u0301", "\xE1?"},                          // composed already, and a mark
+        {"a\xFF\u0301", "a??"},                               // broken UTF-8 between
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(os::UnicodeToAnsi(c.Unicode), c.Ansi) << c.Unicode;
+}
+
 } // namespace

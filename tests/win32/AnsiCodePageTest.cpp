@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 using namespace zengero;
 
 namespace {
@@ -30,6 +32,43 @@ TEST(AnsiCodePageTest, SystemTextsBecomeUtf8)
     EXPECT_EQ(os::NativeToUnicode("C:\\Zenger\xF5\\kimenet.txt"), "C:\\Zengerő\\kimenet.txt");
     // Look-alikes are not put in place of missing letters.
     EXPECT_EQ(os::UnicodeToAnsi("Å ﬁ ＂"), "? ? ?");
+}
+
+// The system's own normalization is the reference: every letter of the code
+// page, decomposed by it, converts back to the letter's byte, and each code
+// point the conversion takes for another is that one's composed form.
+TEST(AnsiCodePageTest, DecomposedLettersConvertAsTheSystemComposesThem)
+{
+    const auto normalize = [](NORM_FORM form, const std::wstring &text) {
+        wchar_t out[16]{};
+        const int length = ::NormalizeString(form, text.c_str(), static_cast<int>(text.size()), out, 16);
+        return std::wstring(out, static_cast<std::size_t>(length > 0 ? length : 0));
+    };
+    const auto utf8 = [](const std::wstring &wide) {
+        char out[64]{};
+        const int length =
+            ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), out, 64, nullptr, nullptr);
+        return std::string(out, static_cast<std::size_t>(length));
+    };
+    int decomposed = 0;
+    for (int b = 0x80; b < 256; ++b) {
+        wchar_t letter = 0;
+        const char byte = static_cast<char>(b);
+        ::MultiByteToWideChar(1250, 0, &byte, 1, &letter, 1);
+        const std::wstring parts = normalize(NormalizationD, std::wstring(1, letter));
+        ASSERT_FALSE(parts.empty()) << "byte " << b;
+        if (parts.size() > 1)
+            ++decomposed;
+        EXPECT_EQ(os::UnicodeToAnsi(utf8(parts)), std::string(1, byte)) << "byte " << b;
+    }
+    EXPECT_EQ(decomposed, 76) << "the letters of Windows-1250 with an accent";
+    // (U+0340 is left out: "a" with it composes to "à", which the code page
+    // lacks, so the conversion keeps "a" and only the mark becomes '?'.)
+    for (const wchar_t c : {L'\u0341', L'\u037E', L'\u0387', L'\u1FEF', L'\u1FFD', L'\u212A'}) {
+        const std::wstring composed = normalize(NormalizationC, L"a" + std::wstring(1, c));
+        EXPECT_EQ(os::UnicodeToAnsi(utf8(L"a" + std::wstring(1, c))), os::UnicodeToAnsi(utf8(composed)))
+            << "U+" << std::hex << static_cast<int>(c);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "window/win32/Picture.h"
 #include "window/win32/SpinEdit.h"
 
+#include <oleacc.h>
+
 using namespace zengero;
 using namespace zengero::testing_support;
 
@@ -58,12 +60,12 @@ TEST_F(TFormTest, StartsWithTheDefaults)
     EXPECT_EQ(::SendMessageW(form->ListBox1->Handle(), LB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(form->Gauge1->Progress(), 0);
     EXPECT_EQ(Text(form->GroupBox2), "Találatok");
-    EXPECT_EQ(Text(form->Label1), "Válaszd ki milyen nyelven szeretnél rímeket keresni:");
+    EXPECT_EQ(Utf8(form->Label1.Caption()), "Válaszd ki milyen nyelven szeretnél rímeket keresni:");
     EXPECT_EQ(Text(form->RadioButton2), "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)");
-    EXPECT_EQ(Text(form->Label3), "Szóvégi egyezés (betű):");
+    EXPECT_EQ(Utf8(form->Label3.Caption()), "Szóvégi egyezés (betű):");
     EXPECT_EQ(Text(form->Button1), "Keresd!");
     EXPECT_EQ(Text(form->Button2), "A találati lista mentése");
-    EXPECT_EQ(Text(form->Label7), "");
+    EXPECT_EQ(Utf8(form->Label7.Caption()), "");
 }
 
 // The taskbar shows the application's window, which owns the main window.
@@ -134,6 +136,15 @@ TEST_F(TFormTest, ControlsLieWhereTheLayoutPutsThem)
     for (const TControlDescription &control : FormControls()) {
         SCOPED_TRACE(std::string(control.Name));
         HWND parent = control.Parent.empty() ? form->Handle() : form->ControlHandle(control.Parent);
+        if (control.Kind == TControlKind::Label) {
+            const TLabel &label = form->LabelOf(control.Name);
+            EXPECT_EQ(label.Parent(), parent);
+            EXPECT_EQ(label.Bounds().left, control.Bounds.Left);
+            EXPECT_EQ(label.Bounds().top, control.Bounds.Top);
+            EXPECT_EQ(label.Bounds().bottom - label.Bounds().top, control.Bounds.Height);
+            EXPECT_GT(label.Bounds().right, label.Bounds().left);
+            continue;
+        }
         HWND handle = form->ControlHandle(control.Name);
         ASSERT_NE(handle, nullptr);
         EXPECT_EQ(::GetParent(handle), parent);
@@ -149,9 +160,7 @@ TEST_F(TFormTest, ControlsLieWhereTheLayoutPutsThem)
         EXPECT_EQ(actual.left, expected.Left);
         EXPECT_EQ(actual.top, expected.Top);
         EXPECT_EQ(actual.bottom - actual.top, expected.Height);
-        if (control.Kind == TControlKind::Label && !control.Caption.empty())
-            EXPECT_GT(actual.right - actual.left, 0);
-        else if (control.Kind == TControlKind::RadioButton)
+        if (control.Kind == TControlKind::RadioButton)
             EXPECT_GE(actual.right - actual.left, expected.Width);
         else
             EXPECT_EQ(actual.right - actual.left, expected.Width);
@@ -174,13 +183,109 @@ TEST_F(TFormTest, FramesLieBeneathWhatTheyFrame)
     EXPECT_TRUE(above(form->ListBox1->Handle(), form->GroupBox2));
 }
 
-// Assistive technologies take a box's name from the label just above it.
-TEST_F(TFormTest, NumericBoxesLieRightBelowTheirLabels)
+// The radio buttons hold their whole captions and stay inside the frame of
+// the dictionary choice, clear of its line, whatever the font's widths.
+TEST_F(TFormTest, RadioCaptionsFitInsideTheirFrame)
 {
-    EXPECT_EQ(::GetWindow(form->SpinEdit1->Edit(), GW_HWNDPREV), form->Label3);
-    EXPECT_EQ(::GetWindow(form->SpinEdit4->Edit(), GW_HWNDPREV), form->Label6);
-    EXPECT_EQ(::GetWindow(form->SpinEdit2->Edit(), GW_HWNDPREV), form->Label4);
-    EXPECT_EQ(::GetWindow(form->SpinEdit3->Edit(), GW_HWNDPREV), form->Label5);
+    const RECT frame = RectInParent(form->RadioGroup1);
+    for (HWND button : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
+        const std::wstring caption = WindowText(button);
+        SCOPED_TRACE(Utf8(caption));
+        const RECT bounds = RectInParent(button);
+        EXPECT_LE(bounds.right, frame.right - 2 * ::GetSystemMetrics(SM_CXEDGE));
+        HDC dc = ::GetDC(button);
+        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(button, dc);
+        EXPECT_LE(extent.cx + ::GetSystemMetrics(SM_CXMENUCHECK) + 2 * ::GetSystemMetrics(SM_CXEDGE),
+                  bounds.right - bounds.left);
+    }
+}
+
+// Labels are painted on their parents' surfaces, beneath every control: the
+// point at each control's border is the control's, and the caption shows.
+TEST_F(TFormTest, LabelsLieBeneathTheControls)
+{
+    ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (const TControlDescription &control : FormControls()) {
+        // The hit list's frame and the gauge share their edge rows with the
+        // save button and the frame, as the layout has them.
+        if (control.Kind == TControlKind::Label || control.Name == "GroupBox2" || control.Name == "Gauge1")
+            continue;
+        SCOPED_TRACE(std::string(control.Name));
+        HWND handle = form->ControlHandle(control.Name);
+        HWND parent = ::GetParent(handle);
+        const RECT bounds = RectInParent(handle);
+        for (const POINT corner : {POINT{bounds.left, bounds.top}, POINT{bounds.left, bounds.bottom - 1}}) {
+            HWND found = ::ChildWindowFromPointEx(parent, corner, CWP_SKIPINVISIBLE);
+            // A frame's corner belongs to the frame or to the box drawn in it.
+            EXPECT_TRUE(found == handle || ::GetParent(found) == handle) << corner.x << "," << corner.y;
+        }
+    }
+    for (const TLabel *label : {&form->Label1, &form->Label2, &form->Label3, &form->Label6}) {
+        SCOPED_TRACE(Utf8(label->Caption()));
+        const RECT &bounds = label->Bounds();
+        HDC dc = ::GetDC(label->Parent());
+        int dark = 0;
+        for (int y = bounds.top; y < bounds.bottom; ++y)
+            for (int x = bounds.left; x < bounds.right; ++x)
+                if (GetRValue(::GetPixel(dc, x, y)) < 100)
+                    ++dark;
+        ::ReleaseDC(label->Parent(), dc);
+        EXPECT_GT(dark, (bounds.right - bounds.left) * 2) << "the caption is painted";
+    }
+}
+
+// The labels are painted, so every input control and the gauge answer with
+// their names themselves, as a screen reader asks for them.
+TEST_F(TFormTest, ControlsCarryTheirAccessibleNames)
+{
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    const struct {
+        HWND Control;
+        const wchar_t *Name;
+    } table[] = {
+        {form->Edit1, L"A keresett sz\u00f3, vagy kifejez\u00e9s"},
+        {form->SpinEdit1->Edit(), L"Sz\u00f3v\u00e9gi egyez\u00e9s (bet\u0171)"},
+        {form->SpinEdit4->Edit(), L"Sz\u00e1zal\u00e9kos egyez\u00e9s"},
+        {form->SpinEdit2->Edit(), L"Minimum sz\u00f3hossz"},
+        {form->SpinEdit3->Edit(), L"Maximum sz\u00f3hossz"},
+        {form->ListBox1->Handle(), L"Tal\u00e1latok"},
+        {form->Gauge1->Handle(), L"Keres\u00e9s folyamata"},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(Utf8(row.Name));
+        IAccessible *accessible = nullptr;
+        const HRESULT found =
+            ::AccessibleObjectFromWindow(row.Control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void **>(&accessible));
+        ASSERT_TRUE(SUCCEEDED(found)) << std::hex << found;
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), row.Name);
+        ::SysFreeString(name);
+        // The rest is the system's own object for the control.
+        IAccessible *system = nullptr;
+        ASSERT_TRUE(SUCCEEDED(::CreateStdAccessibleObject(row.Control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                          reinterpret_cast<void **>(&system))));
+        VARIANT role{};
+        VARIANT systemRole{};
+        EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
+        EXPECT_EQ(system->get_accRole(self, &systemRole), S_OK);
+        EXPECT_EQ(role.vt, VT_I4);
+        EXPECT_EQ(role.lVal, systemRole.lVal);
+        system->Release();
+        HWND window = nullptr;
+        EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
+        EXPECT_EQ(window, row.Control);
+        accessible->Release();
+    }
+    ::CoUninitialize();
 }
 
 TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)
@@ -194,11 +299,21 @@ TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)
     for (const TControlDescription &control : FormControls()) {
         if (control.Kind == TControlKind::Picture || control.Kind == TControlKind::Panel
             || control.Kind == TControlKind::Gauge || control.Kind == TControlKind::GroupBox
-            || control.Kind == TControlKind::RadioGroup)
+            || control.Kind == TControlKind::Label || control.Kind == TControlKind::RadioGroup)
             continue;
         SCOPED_TRACE(std::string(control.Name));
         HWND handle = form->ControlHandle(control.Name);
-        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(handle, WM_GETFONT, 0, 0)), form->Font());
+        HFONT used = reinterpret_cast<HFONT>(::SendMessageW(handle, WM_GETFONT, 0, 0));
+        if (control.Kind == TControlKind::RadioButton && used != form->Font()) {
+            // A caption too wide for its frame: the same face and height.
+            LOGFONTW narrowed{};
+            ::GetObjectW(used, sizeof narrowed, &narrowed);
+            EXPECT_STREQ(narrowed.lfFaceName, font.lfFaceName);
+            EXPECT_EQ(narrowed.lfHeight, font.lfHeight);
+            EXPECT_EQ(narrowed.lfWeight, font.lfWeight);
+            continue;
+        }
+        EXPECT_EQ(used, form->Font());
     }
     // The frames' captions are drawn by the group boxes within them.
     for (HWND frame : {form->RadioGroup1, form->GroupBox1, form->GroupBox2}) {

@@ -39,6 +39,10 @@ struct TSeenBox {
     bool HasIcon = false;
     bool MainWindowDisabled = false;
     bool TitleFits = false;
+    HWND Owner = nullptr;
+    // How many lines the text takes, and whether the box holds it whole.
+    int TextLines = 0;
+    bool TextFits = false;
 };
 
 BOOL CALLBACK FindStaticTexts(HWND child, LPARAM found)
@@ -52,6 +56,21 @@ BOOL CALLBACK FindStaticTexts(HWND child, LPARAM found)
         seen.HasIcon = seen.HasIcon || ::SendMessageW(child, STM_GETICON, 0, 0) != 0;
     } else if (::GetWindowTextLengthW(child) > 0) {
         seen.Text = WindowText(child);
+        HDC dc = ::GetDC(child);
+        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(dc, &metrics);
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc, seen.Text.c_str(), static_cast<int>(seen.Text.size()), &extent);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(child, dc);
+        RECT bounds;
+        ::GetClientRect(child, &bounds);
+        seen.TextLines = bounds.bottom / metrics.tmHeight;
+        RECT box;
+        ::GetClientRect(::GetParent(child), &box);
+        ::MapWindowPoints(child, ::GetParent(child), reinterpret_cast<POINT *>(&bounds), 2);
+        seen.TextFits = bounds.right - bounds.left >= extent.cx && bounds.left >= 0 && bounds.right <= box.right;
     }
     return TRUE;
 }
@@ -69,6 +88,7 @@ std::thread CloseBoxWhenShown(HWND mainWindow, TSeenBox &seen, std::atomic<bool>
             seen.Title = WindowText(box);
             ::EnumChildWindows(box, FindStaticTexts, reinterpret_cast<LPARAM>(&seen));
             seen.MainWindowDisabled = !::IsWindowEnabled(mainWindow);
+            seen.Owner = ::GetWindow(box, GW_OWNER);
             // The caption bar holds the whole title beside the close button.
             TITLEBARINFO bar{};
             bar.cbSize = sizeof bar;
@@ -109,6 +129,11 @@ TEST_F(TMessageBoxTest, RealBoxesAreModalTitledAndClosedWithOk)
     EXPECT_FALSE(about.HasIcon);
     EXPECT_TRUE(about.MainWindowDisabled);
     EXPECT_TRUE(about.TitleFits);
+    // Owned by the main window, the box stays above it under a window
+    // manager too; the credit is one line, and the box as wide as it.
+    EXPECT_EQ(about.Owner, form->Handle());
+    EXPECT_EQ(about.TextLines, 1);
+    EXPECT_TRUE(about.TextFits);
     EXPECT_TRUE(::IsWindowEnabled(form->Handle()));
     EXPECT_EQ(::GetFocus(), form->Edit1) << "the focus comes back";
 
@@ -123,6 +148,9 @@ TEST_F(TMessageBoxTest, RealBoxesAreModalTitledAndClosedWithOk)
     EXPECT_TRUE(error.HasIcon);
     EXPECT_TRUE(error.MainWindowDisabled);
     EXPECT_TRUE(error.TitleFits);
+    EXPECT_EQ(error.Owner, form->Handle());
+    EXPECT_EQ(error.TextLines, 1);
+    EXPECT_TRUE(error.TextFits);
     SetMessageBoxes(&boxes);
 }
 

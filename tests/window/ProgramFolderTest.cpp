@@ -62,6 +62,7 @@ private slots:
     void missingWordListEmptiesTheListAndKeepsTheCaption();
     void clickOnKeresdClampsTheBoxBeingEdited();
     void longQuerySearchesWhole();
+    void decomposedAccentsFindWhatComposedOnesFind();
     void gaugePaintsOncePerPercent();
     void altKEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -151,6 +152,43 @@ void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()
     QCOMPARE(boxes_->shown.size(), std::size_t{0});
     QCOMPARE(form.SpinEdit4->text(), QStringLiteral("90"));
     QCOMPARE(form.ListBox1->Items(), (std::vector<std::string>{"abcdefghij", "xbcdefghij"}));
+}
+
+// A query with combining accents, as some keyboards and pastes give it,
+// finds what the composed query finds.
+void TProgramFolderTest::decomposedAccentsFindWhatComposedOnesFind()
+{
+    const struct {
+        char16_t Composed;
+        char16_t Base;
+        char16_t Mark;
+        char Byte; // in Windows-1250
+    } letters[] = {
+        {u'\u00e1', u'a', u'\u0301', '\xE1'}, {u'\u00e9', u'e', u'\u0301', '\xE9'},
+        {u'\u00ed', u'i', u'\u0301', '\xED'}, {u'\u00f3', u'o', u'\u0301', '\xF3'},
+        {u'\u00f6', u'o', u'\u0308', '\xF6'}, {u'\u0151', u'o', u'\u030B', '\xF5'},
+        {u'\u00fa', u'u', u'\u0301', '\xFA'}, {u'\u00fc', u'u', u'\u0308', '\xFC'},
+        {u'\u0171', u'u', u'\u030B', '\xFB'}, {u'\u00c1', u'A', u'\u0301', '\xC1'},
+        {u'\u00c9', u'E', u'\u0301', '\xC9'}, {u'\u00cd', u'I', u'\u0301', '\xCD'},
+        {u'\u00d3', u'O', u'\u0301', '\xD3'}, {u'\u00d6', u'O', u'\u0308', '\xD6'},
+        {u'\u0150', u'O', u'\u030B', '\xD5'}, {u'\u00da', u'U', u'\u0301', '\xDA'},
+        {u'\u00dc', u'U', u'\u0308', '\xDC'}, {u'\u0170', u'U', u'\u030B', '\xDB'},
+    };
+    std::string list;
+    for (const auto &letter : letters)
+        list += std::string("kh") + letter.Byte + "z\r\nakh" + letter.Byte + "z\r\nkhaz\r\n";
+    folder_->Write("magyarag.dat", list);
+    TForm1 &form = *form_;
+    for (const auto &letter : letters) {
+        const std::vector<std::string> expected{std::string("kh") + letter.Byte + "z",
+                                                std::string("akh") + letter.Byte + "z"};
+        Search(QStringLiteral("kh") + QChar(letter.Composed) + QStringLiteral("z"));
+        QCOMPARE(form.ListBox1->Items(), expected);
+        Search(QStringLiteral("kh") + QChar(letter.Base) + QChar(letter.Mark) + QStringLiteral("z"));
+        QCOMPARE(form.ListBox1->Items(), expected);
+        QCOMPARE(form.GroupBox2->title(), QStringLiteral("Találatok: 2 db"));
+    }
+    QCOMPARE(boxes_->shown.size(), std::size_t{0});
 }
 
 // A pasted query of 100,003 characters is searched whole: its rhymes are

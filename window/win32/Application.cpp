@@ -5,6 +5,7 @@
 #include "window/ApplicationTexts.h"
 #include "window/FormDescription.h"
 #include "window/win32/Form1.h"
+#include "window/win32/MessageBoxes.h"
 #include "window/win32/WideText.h"
 
 #include <stdexcept>
@@ -30,7 +31,14 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
+    SetMessageBoxOwner(nullptr);
     ::DestroyWindow(handle_);
+}
+
+void TApplication::SetMainWindow(HWND window)
+{
+    mainWindow_ = window;
+    SetMessageBoxOwner(window);
 }
 
 int TApplication::Run(TForm1 &form)
@@ -44,7 +52,7 @@ int TApplication::Run(TForm1 &form)
     // The windows disappear before the program ends.
     ::ShowWindow(form.Handle(), SW_HIDE);
     ::ShowWindow(handle_, SW_HIDE);
-    mainWindow_ = nullptr;
+    SetMainWindow(nullptr);
     return static_cast<int>(message.wParam);
 }
 

@@ -17,8 +17,9 @@ public:
     TApplication &operator=(const TApplication &) = delete;
 
     HWND Handle() const { return handle_; }
-    // The window that the taskbar button activates and restores.
-    void SetMainWindow(HWND window) { mainWindow_ = window; }
+    // The window that the taskbar button activates and restores, and that
+    // owns the message boxes.
+    void SetMainWindow(HWND window);
 
     // Shows the main window and runs the message loop until the program is
     // told to end; returns the exit code.

@@ -25,6 +25,8 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             ::GetClientRect(window, &bounds);
             ::DrawEdge(dc, &bounds, BDR_RAISEDINNER, BF_RECT);
         }
+        ::SendMessageW(::GetParent(window), kPaintLabelsMessage, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(window));
         ::EndPaint(window, &paint);
         return 0;
     }

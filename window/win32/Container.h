@@ -8,6 +8,11 @@ namespace zengero {
 
 enum class TContainerLook { GroupBox, RaisedPanel };
 
+// Sent to the container's parent while the container paints: wParam the
+// device context, lParam the container. The parent paints the labels that
+// lie on the container's surface, beneath its child windows.
+inline constexpr UINT kPaintLabelsMessage = WM_APP + 1;
+
 // A group box gets its frame and caption from a system group box laid
 // beneath its children.
 HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const wchar_t *caption, HFONT font);

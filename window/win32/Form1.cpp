@@ -7,6 +7,7 @@
 #include "search/SearchRun.h"
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxContent.h"
+#include "window/win32/AccessibleName.h"
 #include "window/win32/Container.h"
 #include "window/win32/EditBehaviour.h"
 #include "window/HandlerCall.h"
@@ -15,6 +16,7 @@
 #include "window/win32/ListBox.h"
 #include "window/win32/MessageBoxes.h"
 #include "window/win32/Picture.h"
+#include "window/win32/RadioCaption.h"
 #include "window/win32/SpinEdit.h"
 #include "window/win32/WideText.h"
 
@@ -54,44 +56,6 @@ HWND CreateChild(DWORD exStyle, const wchar_t *className, std::string_view capti
     return child;
 }
 
-// A label is as wide as its caption in the window's font.
-void FitLabelToText(HWND label, HFONT font)
-{
-    const std::wstring text = WindowText(label);
-    if (text.empty())
-        return;
-    HDC dc = ::GetDC(label);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(label, dc);
-    RECT bounds;
-    ::GetWindowRect(label, &bounds);
-    ::SetWindowPos(label, nullptr, 0, 0, extent.cx, bounds.bottom - bounds.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A font wider than the layout's widens a radio button rather than cut its
-// caption.
-void WidenToCaption(HWND button, HFONT font)
-{
-    const std::wstring text = WindowText(button);
-    HDC dc = ::GetDC(button);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(button, dc);
-    // The check mark, its gap and the focus frame's margin.
-    const int needed = extent.cx + ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE) * 3;
-    RECT bounds;
-    ::GetWindowRect(button, &bounds);
-    if (needed > bounds.right - bounds.left)
-        ::SetWindowPos(button, nullptr, 0, 0, needed, bounds.bottom - bounds.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 } // namespace
 
 TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
@@ -113,7 +77,7 @@ TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
         throw std::runtime_error("Cannot create the main window");
     CreateControls();
     BindFields();
-    NameControlsByTheirLabels();
+    NameControls();
     UpdateScrollBars();
 }
 
@@ -122,6 +86,8 @@ TForm1::~TForm1()
     if (handle_)
         ::DestroyWindow(handle_);
     ::DeleteObject(font_);
+    for (HFONT font : narrowFonts_)
+        ::DeleteObject(font);
 }
 
 void TForm1::CreateMenu()
@@ -143,6 +109,8 @@ void TForm1::CreateControls()
         const TControlDescription &control = controls[i];
         HWND parent = control.Parent.empty() ? handle_ : handles_.at(control.Parent);
         HWND created = CreateControl(control, parent, kFirstControlId + static_cast<int>(i));
+        if (!created)
+            continue; // a label, painted by its parent
         handles_[control.Name] = created;
         ::SetWindowPos(created, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (control.Kind == TControlKind::SpinEdit)
@@ -155,11 +123,9 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
 {
     const RECT bounds = scale_.Of(control.Bounds);
     switch (control.Kind) {
-    case TControlKind::Label: {
-        HWND label = CreateChild(0, L"STATIC", control.Caption, SS_LEFT | SS_NOPREFIX, bounds, parent, id, font_);
-        FitLabelToText(label, font_);
-        return label;
-    }
+    case TControlKind::Label:
+        LabelField(control.Name) = TLabel(parent, bounds, Wide(control.Caption), font_);
+        return nullptr;
     case TControlKind::RadioGroup:
     case TControlKind::GroupBox:
     case TControlKind::Panel: {
@@ -177,7 +143,10 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
         const DWORD group = control.Dictionary == 0 ? WS_GROUP : 0;
         HWND button = CreateChild(0, L"BUTTON", control.Caption, BS_AUTORADIOBUTTON | WS_TABSTOP | group, bounds,
                                   parent, id, font_);
-        WidenToCaption(button, font_);
+        // Within the frame of the dictionary choice, clear of its line.
+        const RECT frame = scale_.Of(FindControl("RadioGroup1").Bounds);
+        if (HFONT narrowed = FitRadioCaption(button, font_, frame.right - 2 * ::GetSystemMetrics(SM_CXEDGE)))
+            narrowFonts_.push_back(narrowed);
         if (control.Dictionary == kDefaultDictionary)
             ::SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
         return button;
@@ -211,43 +180,48 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
 void TForm1::BindFields()
 {
     const auto at = [this](std::string_view name) { return handles_.at(name); };
-    Label1 = at("Label1");
     RadioGroup1 = at("RadioGroup1");
     RadioButton1 = at("RadioButton1");
     RadioButton2 = at("RadioButton2");
     RadioButton3 = at("RadioButton3");
     Edit1 = at("Edit1");
     GroupBox1 = at("GroupBox1");
-    Label3 = at("Label3");
-    Label4 = at("Label4");
-    Label5 = at("Label5");
     Panel1 = at("Panel1");
-    Label2 = at("Label2");
     GroupBox2 = at("GroupBox2");
     Button1 = at("Button1");
     Button2 = at("Button2");
-    Label6 = at("Label6");
-    Label7 = at("Label7");
     if (!SpinEdit1 || !SpinEdit2 || !SpinEdit3 || !SpinEdit4 || !ListBox1 || !Gauge1 || !Image1)
         throw std::logic_error("the description lacks a control of the window");
 }
 
-// Assistive technologies name a box by the label just above it among its
-// siblings; each numeric box gets its label there. The labels lie on no
-// other control, so their stacking changes nothing on the screen.
-void TForm1::NameControlsByTheirLabels()
+// Assistive technologies announce each input control and the gauge by the
+// caption of its label, which is no window they could find it in.
+void TForm1::NameControls()
 {
-    for (const TControlDescription &control : FormControls()) {
-        if (control.AccessibleName.empty() || control.Kind != TControlKind::SpinEdit)
-            continue;
-        for (const TControlDescription *sibling : ChildrenOf(control.Parent)) {
-            if (sibling->Kind != TControlKind::Label || !sibling->Caption.starts_with(control.AccessibleName))
-                continue;
-            HWND box = handles_.at(control.Name);
-            ::SetWindowPos(handles_.at(sibling->Name), ::GetWindow(box, GW_HWNDPREV), 0, 0, 0, 0,
-                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-    }
+    for (const TControlDescription &control : FormControls())
+        if (!control.AccessibleName.empty())
+            SetAccessibleName(handles_.at(control.Name), Wide(control.AccessibleName));
+}
+
+void TForm1::PaintLabels(HWND parent, HDC dc, POINT origin) const
+{
+    for (const TLabel *label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
+        if (label->Parent() == parent)
+            label->Paint(dc, origin);
+}
+
+TLabel &TForm1::LabelField(std::string_view name)
+{
+    TLabel *labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    const std::size_t index = name.size() == 6 && name.starts_with("Label") ? std::size_t(name[5] - '1') : 7;
+    if (index >= std::size(labels))
+        throw std::logic_error("the window has no label " + std::string(name));
+    return *labels[index];
+}
+
+const TLabel &TForm1::LabelOf(std::string_view name) const
+{
+    return const_cast<TForm1 *>(this)->LabelField(name);
 }
 
 std::unique_ptr<TSpinEdit> &TForm1::SpinField(std::string_view name)
@@ -357,6 +331,16 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = ::BeginPaint(handle_, &paint);
+        PaintLabels(handle_, dc, {-scrollX_, -scrollY_});
+        ::EndPaint(handle_, &paint);
+        return 0;
+    }
+    case kPaintLabelsMessage:
+        PaintLabels(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), {0, 0});
+        return 0;
     case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_HSCROLL:
     case WM_VSCROLL: {

@@ -2,6 +2,7 @@
 
 #include "os/win32/OpenInEditorWin32.h"
 #include "window/FormDescription.h"
+#include "window/win32/Label.h"
 #include "window/win32/Scale.h"
 
 #include <windows.h>
@@ -41,35 +42,36 @@ public:
     bool PreTranslateMessage(const MSG &message);
 
     // The window of a control of the description; for a numeric box its
-    // edit box, which takes the focus.
+    // edit box, which takes the focus. Labels are no windows: nullptr.
     HWND ControlHandle(std::string_view name) const;
+    const TLabel &LabelOf(std::string_view name) const;
 
     HMENU MainMenu1;
     UINT Kilps1;
     UINT Nvjegy1;
-    HWND Label1;
+    TLabel Label1;
     HWND RadioGroup1;
     HWND RadioButton1;
     HWND RadioButton2;
     HWND RadioButton3;
     HWND Edit1;
     HWND GroupBox1;
-    HWND Label3;
+    TLabel Label3;
     std::unique_ptr<TSpinEdit> SpinEdit1;
-    HWND Label4;
+    TLabel Label4;
     std::unique_ptr<TSpinEdit> SpinEdit2;
-    HWND Label5;
+    TLabel Label5;
     std::unique_ptr<TSpinEdit> SpinEdit3;
     std::unique_ptr<TListBox> ListBox1;
     HWND Panel1;
-    HWND Label2;
+    TLabel Label2;
     HWND GroupBox2;
     HWND Button1;
     HWND Button2;
-    HWND Label6;
+    TLabel Label6;
     std::unique_ptr<TSpinEdit> SpinEdit4;
     std::unique_ptr<TGauge> Gauge1;
-    HWND Label7;
+    TLabel Label7;
     std::unique_ptr<TPicture> Image1;
 
     void Kilps1Click(HWND sender);
@@ -84,8 +86,10 @@ private:
     HWND CreateControl(const TControlDescription &control, HWND parent, int id);
     void CreateMenu();
     void BindFields();
-    void NameControlsByTheirLabels();
+    void NameControls();
+    void PaintLabels(HWND parent, HDC dc, POINT origin) const;
     std::unique_ptr<TSpinEdit> &SpinField(std::string_view name);
+    TLabel &LabelField(std::string_view name);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     bool MoveFocus(bool backwards);
     void FocusFirst();
@@ -96,6 +100,8 @@ private:
 
     TScale scale_;
     HFONT font_;
+    // Captions too wide for their place even when widened.
+    std::vector<HFONT> narrowFonts_;
     os::TShellExecute shellExecute_;
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;

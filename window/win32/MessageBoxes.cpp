@@ -1,6 +1,6 @@
 #include "window/win32/MessageBoxes.h"
 
-#include "window/win32/WideText.h"
+#include "window/win32/MessageDialog.h"
 
 #include <windows.h>
 
@@ -8,18 +8,19 @@ namespace zengero {
 
 namespace {
 
+HWND owner = nullptr;
+
 class TSystemMessageBoxes final : public TMessageBoxes {
 public:
     void Show(const TMessageBoxContent &box) override
     {
         HWND active = ::GetActiveWindow();
         HWND focus = ::GetFocus();
-        // Without an owner, a task-modal box disables every window of the
-        // program while it is shown.
-        UINT style = MB_OK | MB_TASKMODAL | MB_SETFOREGROUND;
-        if (box.Icon == TMessageBoxIcon::Stop)
-            style |= MB_ICONERROR;
-        ::MessageBoxW(nullptr, Wide(box.Text).c_str(), Wide(box.Title).c_str(), style);
+        // Owned by the main window, the box stays above it, also where a
+        // window manager stacks the windows; before there is one, by the
+        // active window, if any.
+        HWND boxOwner = owner && ::IsWindow(owner) ? owner : active;
+        ShowMessageDialog(boxOwner, box);
         if (active && ::IsWindow(active))
             ::SetActiveWindow(active);
         if (focus && ::IsWindow(focus))
@@ -35,6 +36,11 @@ TMessageBoxes &SystemMessageBoxes()
 {
     static TSystemMessageBoxes boxes;
     return boxes;
+}
+
+void SetMessageBoxOwner(HWND window)
+{
+    owner = window;
 }
 
 void SetMessageBoxes(TMessageBoxes *boxes)

@@ -2,6 +2,8 @@
 
 #include "window/MessageBoxContent.h"
 
+#include <windows.h>
+
 namespace zengero {
 
 // Where the program's message boxes go: the system's message box, or a
@@ -12,9 +14,14 @@ public:
     virtual void Show(const TMessageBoxContent &box) = 0;
 };
 
-// MessageBoxW, modal for every window of the program, with the focus back
-// where it was once the box is closed.
+// The program's own message box, modal for every window of the program and
+// owned by the main window, with the focus back where it was once the box is
+// closed.
 TMessageBoxes &SystemMessageBoxes();
+
+// The window that owns every box from now on; nullptr before the main window
+// exists and after it is gone.
+void SetMessageBoxOwner(HWND owner);
 
 // nullptr goes back to the system's boxes.
 void SetMessageBoxes(TMessageBoxes *boxes);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+namespace zengero {
+
+// Fits a radio button to its caption without letting it cross `rightEdge`
+// (in its parent's coordinates), the inner edge of the frame it lies in. A
+// font wider than the layout's widens the button up to that edge; a caption
+// that is wider still is drawn in the same face and height, narrowed just
+// enough, rather than cut or run over the frame's line. Returns that
+// narrowed font, which the caller keeps while the button lives and then
+// deletes, or nullptr when the window's font fits.
+HFONT FitRadioCaption(HWND button, HFONT font, int rightEdge);
+
+} // namespace zengero

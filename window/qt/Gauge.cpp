@@ -51,6 +51,9 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
     static const bool accessible = (QAccessible::installFactory(AccessibleGauge), true);
     (void)accessible;
     setFocusPolicy(Qt::NoFocus);
+    // The gauge covers its rectangle with its own pixels: nothing behind it
+    // is painted again when it changes, during a search a hundred times.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TGauge::SetProgress(int progress)

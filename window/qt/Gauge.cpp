@@ -67,18 +67,34 @@ void TGauge::SetProgress(int progress)
     }
 }
 
+void TGauge::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        texts_.fill(QStaticText());
+    QWidget::changeEvent(event);
+}
+
 void TGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect frame = rect();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
     const QRect bar(inside.left(), inside.top(), value_.FilledWidth(inside.width()), inside.height());
-    const QString text = QString::fromStdString(value_.PercentText());
 
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.fillRect(inside, palette().color(QPalette::Base));
     painter.fillRect(bar, palette().color(QPalette::Highlight));
+
+    QStaticText &text = texts_[static_cast<std::size_t>(value_.PercentDone())];
+    if (text.text().isEmpty()) {
+        text.setText(QString::fromStdString(value_.PercentText()));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+    }
+    const QSizeF size = text.size();
+    const QPointF at(inside.left() + (inside.width() - size.width()) / 2,
+                     inside.top() + (inside.height() - size.height()) / 2);
 
     // The figure is drawn twice, clipped to each side of the bar's edge, so
     // that it stays readable where the bar passes under it.
@@ -86,11 +102,11 @@ void TGauge::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipRect(inside.adjusted(bar.width(), 0, 0, 0));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.drawStaticText(at, text);
     painter.restore();
     painter.setClipRect(bar);
     painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.drawStaticText(at, text);
 }
 
 } // namespace zengero

@@ -2,7 +2,10 @@
 
 #include "window/GaugeRules.h"
 
+#include <QStaticText>
 #include <QWidget>
+
+#include <array>
 
 namespace zengero {
 
@@ -23,9 +26,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TGaugeValue value_;
+    // Each percentage's text, laid out when first shown: a search shows
+    // them all, and laying text out is most of a paint's cost.
+    std::array<QStaticText, TGaugeValue::MaxValue + 1> texts_;
 };
 
 } // namespace zengero

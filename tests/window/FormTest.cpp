@@ -527,13 +527,16 @@ void TFormTest::gaugeClampsAndPaintsOnlyOnChange()
     TGauge *gauge = form_->Gauge1;
     QCoreApplication::processEvents();
     testing_support::TPaintCounter counter(gauge);
-    // What lies behind the gauge is not painted again with it.
+    // What lies behind the gauge, and the hit list's frame, whose edge lies
+    // on its top row, are not painted again with it.
     testing_support::TPaintCounter behind(gauge->parentWidget());
+    testing_support::TPaintCounter frame(form_->GroupBox2);
 
     gauge->SetProgress(150);
     QCOMPARE(gauge->Progress(), 100);
     QCOMPARE(counter.paints, 1);
     QCOMPARE(behind.paints, 0);
+    QCOMPARE(frame.paints, 0);
     gauge->SetProgress(100);
     QCOMPARE(counter.paints, 1);
     const QImage full = gauge->grab().toImage();

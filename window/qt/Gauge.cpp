@@ -3,6 +3,9 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
 
 namespace zengero {
 
@@ -59,12 +62,29 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
 void TGauge::SetProgress(int progress)
 {
     if (value_.SetProgress(progress)) {
-        repaint();
+        repaint(UncoveredRegion());
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent event(this, value_.Progress());
             QAccessible::updateAccessibility(&event);
         }
     }
+}
+
+// The part of the gauge that no sibling stacked above it covers: a paint of
+// a part that one covers would make Qt paint that sibling too, whole, at
+// every change.
+QRegion TGauge::UncoveredRegion() const
+{
+    QRegion region = rect();
+    if (!parentWidget())
+        return region;
+    const QObjectList &siblings = parentWidget()->children();
+    for (auto above = std::find(siblings.begin(), siblings.end(), this); above != siblings.end(); ++above) {
+        const auto *sibling = qobject_cast<const QWidget *>(*above);
+        if (sibling && sibling != this && sibling->isVisible() && !sibling->isWindow())
+            region -= sibling->geometry().translated(-pos());
+    }
+    return region;
 }
 
 void TGauge::changeEvent(QEvent *event)

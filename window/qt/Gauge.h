@@ -29,6 +29,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QRegion UncoveredRegion() const;
+
     TGaugeValue value_;
     // Each percentage's text, laid out when first shown: a search shows
     // them all, and laying text out is most of a paint's cost.

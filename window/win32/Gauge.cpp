@@ -51,11 +51,15 @@ void TGauge::Paint(HDC dc) const
     ::FillRect(dc, &bar, ::GetSysColorBrush(COLOR_HIGHLIGHT));
 
     // The figure is drawn once for each side of the bar's edge, so that it
-    // stays readable where the bar passes under it.
+    // stays readable where the bar passes under it: each time clipped to its
+    // side by the drawing call itself, which costs no region.
     const std::wstring text = Wide(value_.PercentText());
     HGDIOBJ oldFont = ::SelectObject(dc, font_);
     ::SetBkMode(dc, TRANSPARENT);
-    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int x = inside.left + (inside.right - inside.left - extent.cx) / 2;
+    const int y = inside.top + (inside.bottom - inside.top - extent.cy) / 2;
     struct Part {
         RECT Clip;
         int Colour;
@@ -63,13 +67,8 @@ void TGauge::Paint(HDC dc) const
     for (const Part &part : {Part{rest, COLOR_WINDOWTEXT}, Part{bar, COLOR_HIGHLIGHTTEXT}}) {
         if (part.Clip.right <= part.Clip.left)
             continue;
-        HRGN clip = ::CreateRectRgnIndirect(&part.Clip);
-        ::SelectClipRgn(dc, clip);
         ::SetTextColor(dc, ::GetSysColor(part.Colour));
-        RECT textBox = inside;
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox, format);
-        ::SelectClipRgn(dc, nullptr);
-        ::DeleteObject(clip);
+        ::ExtTextOutW(dc, x, y, ETO_CLIPPED, &part.Clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
     }
     ::SelectObject(dc, oldFont);
 }

@@ -183,6 +183,7 @@ int main(int argc, char *argv[])
         form.Gauge1->SetProgress(0);
     }
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f s\n", Median(sweeps));
+    std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each; the window's time runs from the click until caption and list are drawn\n", runs);
     SetMessageBoxes(nullptr);
     return 0;

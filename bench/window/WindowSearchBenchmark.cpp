@@ -176,6 +176,7 @@ int main(int argc, char *argv[])
         form.Gauge1->SetProgress(0);
     }
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f s\n", Median(sweeps));
+    std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each on %u cores; settle: events and repaint after the caption\n", runs,
                 std::max(1u, std::thread::hardware_concurrency()));
     return 0;

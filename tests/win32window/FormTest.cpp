@@ -253,7 +253,7 @@ TEST_F(TFormTest, ControlsCarryTheirAccessibleNames)
         {form->SpinEdit2->Edit(), L"Minimum sz\u00f3hossz"},
         {form->SpinEdit3->Edit(), L"Maximum sz\u00f3hossz"},
         {form->ListBox1->Handle(), L"Tal\u00e1latok"},
-        {form->Gauge1->Handle(), L"Keres\u00e9s folyamata"},
+        {form->Gauge1->Handle(), L"Keres\u00e9s \u00e1llapota"},
     };
     for (const auto &row : table) {
         SCOPED_TRACE(Utf8(row.Name));

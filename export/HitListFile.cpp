@@ -1,8 +1,8 @@
 #include "export/HitListFile.h"
 
 #include "os/Exceptions.h"
+#include "os/ProgramDirectory.h"
 #include "os/WritableFile.h"
-#include "search/Dictionaries.h"
 
 namespace zengero {
 

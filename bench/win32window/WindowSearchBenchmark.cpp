@@ -7,6 +7,7 @@
 
 #include "../GeneratedWordList.h"
 #include "os/TextCodec.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
 #include "window/MessageBoxContent.h"

@@ -1,3 +1,4 @@
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "window/FormDescription.h"
 

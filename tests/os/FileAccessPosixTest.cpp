@@ -4,7 +4,7 @@
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
 #include "os/posix/PosixErrorNumber.h"
-#include "search/Dictionaries.h"
+#include "os/ProgramDirectory.h"
 #include "search/WordListReader.h"
 
 #include <gtest/gtest.h>

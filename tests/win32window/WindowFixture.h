@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/win32/OpenInEditorWin32.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "window/win32/Application.h"
 #include "window/win32/Form1.h"

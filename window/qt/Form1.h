@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/EditorLauncher.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "window/FormDescription.h"
 

@@ -49,10 +49,10 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-HINSTANCE WINAPI NoEditor(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)
-{
-    return nullptr;
-}
+class TNoEditor final : public TEditorLauncher {
+public:
+    void Open(const std::string &) override {}
+};
 
 // A failure would otherwise wait on a box nobody closes.
 class TPrintedBoxes final : public TMessageBoxes {
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     TPrintedBoxes boxes;
     SetMessageBoxes(&boxes);
     TApplication application;
-    TForm1 form(application.Handle(), NoEditor);
+    TNoEditor editor;
+    TForm1 form(application.Handle(), editor);
     ::ShowWindow(application.Handle(), SW_SHOWNOACTIVATE);
     form.Show();
     ProcessMessages(form);

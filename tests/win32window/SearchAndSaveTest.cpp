@@ -6,6 +6,7 @@
 #include "export/HitListFile.h"
 #include "os/win32/OpenInEditorWin32.h"
 #include "tests/support/ReadBytes.h"
+#include "tests/support/TempDirectory.h"
 #include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
@@ -48,6 +49,8 @@ protected:
         Click(form->Button1);
     }
     std::filesystem::path HitListFile() const { return std::filesystem::path(HitListPath()); }
+
+    std::string dir_;
 };
 
 TEST_F(TSearchAndSaveTest, SearchListsTheExactHitsAndCountsThem)
@@ -115,6 +118,31 @@ TEST_F(TSearchAndSaveTest, SaveWritesTheHitsAndOpensTheEditorOwnedByTheWindow)
     EXPECT_EQ(call.Parameters, quoted);
     EXPECT_FALSE(call.HasDirectory);
     EXPECT_EQ(call.Show, SW_SHOWNORMAL);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TSearchAndSaveTest, WordListsAndTheHitListLieInTheFolderTheWindowIsGiven)
+{
+    TTempDirectory folder;
+    dir_ = folder.Path().string() + '\\';
+    form = std::make_unique<TForm1>(
+        application->Handle(), RecordedShellEditor(), [this] { return dir_; }, 96);
+    application->SetMainWindow(form->Handle());
+    folder.Write("magyarag.dat", kExtendedList);
+    SearchFor(L"kal\u00e1cs");
+    EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
+
+    // The folder is asked again when the button is pressed.
+    TTempDirectory later;
+    dir_ = later.Path().string() + '\\';
+    Click(form->Button2);
+    std::string expected;
+    for (const std::string &hit : kExpectedHits)
+        expected += hit + "\r\n";
+    EXPECT_EQ(ReadBytes(later.Path() / "kimenet.txt"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "kimenet.txt"));
+    ASSERT_EQ(ShellCalls().size(), 1u);
+    EXPECT_EQ(ShellCalls()[0].Parameters, "\"" + dir_ + "kimenet.txt\"");
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -19,11 +19,11 @@
 #include "window/win32/WideText.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zengero {
 
@@ -94,8 +94,8 @@ void WidenToCaption(HWND button, HFONT font)
 
 } // namespace
 
-TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
-    : scale_(dpi), font_(CreateWindowFont(scale_)), shellExecute_(shellExecute ? shellExecute : ::ShellExecuteA)
+TForm1::TForm1(HWND owner, TEditorLauncher &editor, TProgramFolder programFolder, int dpi)
+    : scale_(dpi), font_(CreateWindowFont(scale_)), editor_(editor), programFolder_(std::move(programFolder))
 {
     static const bool commonControls = [] {
         INITCOMMONCONTROLSEX init{sizeof init, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
@@ -442,14 +442,16 @@ void TForm1::Nvjegy1Click(HWND)
 void TForm1::Button1Click(HWND)
 {
     TFormSearchWindow window(*this);
-    RunSearch(window);
+    RunSearch(window, WordListsIn(programFolder_));
 }
 
+// The editor's window belongs to the active window, this one, whose button
+// asked for the file.
 void TForm1::Button2Click(HWND)
 {
-    const std::string path = HitListPath();
+    const std::string path = HitListPath(programFolder_());
     SaveHitList(ListBox1->Items(), path);
-    os::OpenInTextEditor(handle_, path, shellExecute_);
+    editor_.Open(path);
 }
 
 } // namespace zengero

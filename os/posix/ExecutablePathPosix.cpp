@@ -14,7 +14,7 @@ std::string ExecutableFilePath()
     for (;;) {
         const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (n < 0)
-            throw PosixInOutError(errno, TTransfer::Reading);
+            throw PosixInOutError(errno);
         if (static_cast<std::size_t>(n) < buffer.size())
             return std::string(buffer.data(), static_cast<std::size_t>(n));
         buffer.resize(buffer.size() * 2);

@@ -39,11 +39,20 @@ void PrintTo(const TMeasureCase &c, std::ostream *os)
 
 class MeasureTest : public testing::TestWithParam<TMeasureCase> {};
 
+// Each measure is the highest threshold of its own that the word still
+// passes, the other threshold off and any length admitted.
 TEST_P(MeasureTest, SuffixAndPercent)
 {
     const TMeasureCase &c = GetParam();
-    EXPECT_EQ(SuffixMatchCount(c.word, c.query), c.suffix);
-    EXPECT_EQ(LetterMatchPercent(c.word, c.query), c.percent);
+    const auto suffix = static_cast<std::int32_t>(c.suffix);
+    const auto percent = static_cast<std::int32_t>(c.percent);
+    const auto matches = [&](std::int32_t suffixLetters, std::int32_t matchPercent) {
+        return WordMatches(c.word, c.query, {suffixLetters, matchPercent, -1, 1000});
+    };
+    EXPECT_TRUE(matches(suffix, 0));
+    EXPECT_FALSE(matches(suffix + 1, 0));
+    EXPECT_TRUE(matches(0, percent));
+    EXPECT_FALSE(matches(0, percent + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, MeasureTest,

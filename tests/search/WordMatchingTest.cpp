@@ -101,6 +101,9 @@ TEST(WordMatchesTest, LengthWindowAdmitsMinPlusOneToMaxPlusOne)
         const TSearchSettings settings{0, 0, c.minLength, c.maxLength};
         EXPECT_EQ(WordMatches(word, "a", settings), c.passes)
             << "length " << c.length << " in " << c.minLength << ".." << c.maxLength;
+        // The line filter that spares the search most words decides the same.
+        EXPECT_EQ(TWordMatcher("a", settings).LineFilter().MayPass(word), c.passes)
+            << "filter, length " << c.length << " in " << c.minLength << ".." << c.maxLength;
     }
 }
 

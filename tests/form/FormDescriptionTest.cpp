@@ -90,6 +90,34 @@ TEST(FormDescription, RadioButtonsFollowTheDictionaryTable)
     EXPECT_EQ(FindControl("RadioButton2").Dictionary, kDefaultDictionary);
 }
 
+// A row of the table is a radio button in the group, below the one before,
+// and the window's look-up finds its list by it.
+TEST(FormDescription, EachRowOfTheTableIsARadioButtonThatChoosesIt)
+{
+    const auto buttons = RadioButtons();
+    ASSERT_EQ(buttons.size(), kDictionaries.size());
+    const TBounds group = FindControl("RadioGroup1").Bounds;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const TControlDescription &button = *buttons[i];
+        std::string name = "RadioButton";
+        name += std::to_string(i + 1);
+        EXPECT_EQ(button.Name, name);
+        EXPECT_EQ(button.Dictionary, static_cast<int>(i));
+        EXPECT_EQ(button.Caption, kDictionaries[i].RadioCaption);
+        EXPECT_EQ(button.Parent, "");
+        // Inside the group's frame, below its caption.
+        EXPECT_GE(button.Bounds.Left, group.Left) << button.Name;
+        EXPECT_GT(button.Bounds.Top, group.Top) << button.Name;
+        EXPECT_LE(button.Bounds.Left + button.Bounds.Width, group.Left + group.Width) << button.Name;
+        EXPECT_LE(button.Bounds.Top + button.Bounds.Height, group.Top + group.Height) << button.Name;
+        if (i > 0) {
+            EXPECT_GE(button.Bounds.Top, buttons[i - 1]->Bounds.Top + buttons[i - 1]->Bounds.Height) << button.Name;
+        }
+        EXPECT_EQ(CheckedDictionary([&](std::string_view name) { return name == button.Name; }), static_cast<int>(i));
+    }
+    EXPECT_EQ(CheckedDictionary([](std::string_view) { return false; }), kDefaultDictionary);
+}
+
 TEST(FormDescription, TheBuildCopiesEveryListOfTheTable)
 {
     for (const TDictionaryInfo &info : kDictionaries) {

@@ -7,6 +7,7 @@
 #include "os/win32/OpenInEditorWin32.h"
 #include "tests/support/ReadBytes.h"
 #include "tests/support/TempDirectory.h"
+#include "window/FormDescription.h"
 #include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
@@ -40,6 +41,14 @@ const std::vector<std::string> kExpectedHits = {"kal\xE1"
                                                 "cs",
                                                 "kal\xE1"
                                                 "cs"};
+
+// The one word of the list a test writes for the table's row `i`.
+std::string ListWord(std::size_t i)
+{
+    std::string word = "lista";
+    word += std::to_string(i);
+    return word;
+}
 
 class TSearchAndSaveTest : public TWindowTest {
 protected:
@@ -144,6 +153,31 @@ TEST_F(TSearchAndSaveTest, WordListsAndTheHitListLieInTheFolderTheWindowIsGiven)
     ASSERT_EQ(ShellCalls().size(), 1u);
     EXPECT_EQ(ShellCalls()[0].Parameters, "\"" + dir_ + "kimenet.txt\"");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Each row of the word-list table has its radio button, found by the name
+// the description gives it, and checking it searches that row's file.
+TEST_F(TSearchAndSaveTest, EachRadioButtonSearchesItsOwnList)
+{
+    TTempDirectory folder;
+    dir_ = folder.Path().string() + '\\';
+    form = std::make_unique<TForm1>(
+        application->Handle(), RecordedShellEditor(), [this] { return dir_; }, 96);
+    application->SetMainWindow(form->Handle());
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i)
+        folder.Write(kDictionaries[i].FileName, ListWord(i) + "\r\n");
+    const auto buttons = RadioButtons();
+    ASSERT_EQ(buttons.size(), kDictionaries.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        HWND button = form->ControlHandle(buttons[i]->Name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Text(button), kDictionaries[i].RadioCaption);
+        Click(button);
+        EXPECT_EQ(::SendMessageW(button, BM_GETCHECK, 0, 0), BST_CHECKED);
+        SearchFor(Wide(ListWord(i)).c_str());
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(form->ListBox1->Items(), std::vector<std::string>{ListWord(i)});
+    }
 }
 
 TEST_F(TSearchAndSaveTest, SaveBeforeAnySearchWritesAnEmptyFile)

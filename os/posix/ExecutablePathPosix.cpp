@@ -8,6 +8,8 @@
 
 namespace zengero::os {
 
+// Linux: the kernel names the running executable in /proc/self/exe. Another
+// POSIX system needs its own way here.
 std::string ExecutableFilePath()
 {
     std::vector<char> buffer(256);

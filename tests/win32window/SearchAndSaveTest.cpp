@@ -173,7 +173,10 @@ TEST_F(TSearchAndSaveTest, EachRadioButtonSearchesItsOwnList)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(Text(button), kDictionaries[i].RadioCaption);
         Click(button);
-        EXPECT_EQ(::SendMessageW(button, BM_GETCHECK, 0, 0), BST_CHECKED);
+        // It alone is checked.
+        for (std::size_t j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(::SendMessageW(form->ControlHandle(buttons[j]->Name), BM_GETCHECK, 0, 0) == BST_CHECKED, i == j)
+                << buttons[j]->Name;
         SearchFor(Wide(ListWord(i)).c_str());
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(form->ListBox1->Items(), std::vector<std::string>{ListWord(i)});

@@ -172,9 +172,11 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
         return container;
     }
     case TControlKind::RadioButton: {
-        // The first radio button starts their group, so checking one
-        // unchecks the other two.
-        const DWORD group = control.Dictionary == 0 ? WS_GROUP : 0;
+        // An automatic radio button unchecks the buttons of its group, which
+        // runs down the stacking order from a WS_GROUP control. Each control
+        // is laid above the earlier ones, so the last radio button starts
+        // the group that holds them all.
+        const DWORD group = control.Dictionary + 1 == static_cast<int>(kDictionaries.size()) ? WS_GROUP : 0;
         HWND button = CreateChild(0, L"BUTTON", control.Caption, BS_AUTORADIOBUTTON | WS_TABSTOP | group, bounds,
                                   parent, id, font_);
         WidenToCaption(button, font_);

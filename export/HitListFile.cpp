@@ -1,8 +1,7 @@
 #include "export/HitListFile.h"
 
 #include "os/Exceptions.h"
-#include "os/WritableFile.h"
-#include "search/Dictionaries.h"
+#include "os/ProgramDirectory.h"
 
 namespace zengero {
 
@@ -16,7 +15,7 @@ std::string HitListPath(const std::string &folder)
     return folder + "kimenet.txt";
 }
 
-void SaveHitList(const std::vector<std::string> &items, const std::string &path)
+void SaveHitList(const std::vector<std::string> &items, const std::string &path, const TWritableFileCreator &create)
 {
     std::string text;
     std::size_t length = 0;
@@ -28,7 +27,7 @@ void SaveHitList(const std::vector<std::string> &items, const std::string &path)
         text += "\r\n";
     }
 
-    auto file = os::CreateFileForWriting(path);
+    const std::unique_ptr<os::TWritableFile> file = create(path);
     const std::size_t written = text.empty() ? 0 : file->Write(text.data(), text.size());
     // Closed before either outcome is reported; a close that loses data is a
     // failed write too.

@@ -1,7 +1,8 @@
 #pragma once
 
-// The operating system's side of the program: every call that differs between
-// POSIX and Windows goes through these few functions.
+// Reading files and finding the running executable. The other headers of
+// os/ cover the rest of what differs between Linux and Windows: writing
+// the hit list, text conversion, the program's arguments and the editor.
 
 #include "ByteSource.h"
 

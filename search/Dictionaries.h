@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace zengero {
 
@@ -26,9 +25,5 @@ inline constexpr std::array<TDictionaryInfo, 3> kDictionaries = {{
 
 // The extended Hungarian list, checked when the window opens.
 inline constexpr int kDefaultDictionary = 1;
-
-// The folder of the running executable, ending in the path separator,
-// whatever the current directory. Worked out afresh at every call.
-std::string ProgramDirectory();
 
 } // namespace zengero

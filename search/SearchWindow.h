@@ -9,7 +9,8 @@
 namespace zengero {
 
 // What a search run needs of the window that shows it. The Qt window, the
-// command-line front end and the tests' fake each provide these operations.
+// Win32 window, the command-line front end and the tests' fake each provide
+// these operations.
 class TSearchWindow {
 public:
     virtual ~TSearchWindow() = default;

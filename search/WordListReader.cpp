@@ -1,6 +1,7 @@
 #include "search/WordListReader.h"
 
 #include "os/FileAccess.h"
+#include "os/ProgramDirectory.h"
 
 #include <algorithm>
 #include <cstring>

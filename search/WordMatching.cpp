@@ -31,20 +31,6 @@ std::int64_t Percent(std::size_t matching, std::size_t queryLength)
 
 } // namespace
 
-std::size_t SuffixMatchCount(std::string_view word, std::string_view query)
-{
-    const std::size_t limit = std::min(word.size(), query.size());
-    std::size_t count = 0;
-    while (count < limit && word[word.size() - 1 - count] == query[query.size() - 1 - count])
-        ++count;
-    return count;
-}
-
-std::int64_t LetterMatchPercent(std::string_view word, std::string_view query)
-{
-    return Percent(CountBytesIn(word, ByteSet(query)), query.size());
-}
-
 bool WordMatches(std::string_view word, std::string_view query, const TSearchSettings &settings)
 {
     return TWordMatcher(query, settings).Matches(word);

@@ -9,15 +9,11 @@
 
 namespace zengero {
 
-// Length of the longest common ending of the two strings (0 when either is empty).
-std::size_t SuffixMatchCount(std::string_view word, std::string_view query);
-
-// Positions of `word` whose byte occurs anywhere in `query`, as a percentage
-// of the query's length, halves to even; may exceed 100. `query` must not be
-// empty.
-std::int64_t LetterMatchPercent(std::string_view word, std::string_view query);
-
-// True when `word` is a hit for `query`. An empty query matches nothing.
+// True when `word` is a hit for `query`: its length minus one lies in
+// MinLength..MaxLength, it ends in the query's last SuffixLetters bytes, and
+// its positions whose byte occurs anywhere in the query, as a percentage of
+// the query's length (halves to even, may exceed 100), reach MatchPercent.
+// An empty query matches nothing.
 bool WordMatches(std::string_view word, std::string_view query, const TSearchSettings &settings);
 
 // WordMatches with the query prepared once, for testing many words.

@@ -11,9 +11,39 @@ namespace {
 
 using enum TControlKind;
 
-constexpr TControlDescription RadioButtonOf(std::string_view name, TBounds bounds, int tabOrder, int dictionary)
+// One radio button per word list, in the table's order, one below the
+// other: "RadioButton1" selects the first list.
+constexpr int kRadioButtonTop = 56;
+constexpr int kRadioButtonPitch = 24;
+// The layout's widths of the first buttons; a further list's spans the group.
+constexpr int kRadioButtonWidths[] = {305, 313, 113};
+
+constexpr auto kRadioButtonNames = [] {
+    constexpr std::string_view stem = "RadioButton";
+    static_assert(kDictionaries.size() < 100, "two digits name the radio buttons");
+    std::array<std::array<char, stem.size() + 3>, kDictionaries.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t at = std::copy(stem.begin(), stem.end(), names[i].begin()) - names[i].begin();
+        if (i + 1 >= 10)
+            names[i][at++] = static_cast<char>('0' + (i + 1) / 10);
+        names[i][at] = static_cast<char>('0' + (i + 1) % 10);
+    }
+    return names;
+}();
+
+constexpr TControlDescription RadioButtonOf(std::size_t dictionary)
 {
-    return {name, RadioButton, "", bounds, kDictionaries[dictionary].RadioCaption, tabOrder, {}, dictionary};
+    const int index = static_cast<int>(dictionary);
+    const int width =
+        dictionary < std::size(kRadioButtonWidths) ? kRadioButtonWidths[dictionary] : kRadioButtonWidths[0];
+    return {std::string_view(kRadioButtonNames[dictionary].data()),
+            RadioButton,
+            "",
+            {24, kRadioButtonTop + kRadioButtonPitch * index, width, 17},
+            kDictionaries[dictionary].RadioCaption,
+            1 + index,
+            {},
+            index};
 }
 
 constexpr TControlDescription SpinEditOf(std::string_view name, TBounds bounds, int tabOrder, TSpinRange range,
@@ -22,7 +52,7 @@ constexpr TControlDescription SpinEditOf(std::string_view name, TBounds bounds, 
     return {name, SpinEdit, "GroupBox1", bounds, "", tabOrder, range, -1, accessibleName};
 }
 
-constexpr std::array kControls = {
+constexpr std::array kBeforeRadioButtons = {
     TControlDescription{
         "Label1", Label, "", {8, 8, 246, 13}, "Válaszd ki milyen nyelven szeretnél rímeket keresni:", kNoTabStop},
     TControlDescription{"Gauge1", Gauge, "", {184, 528, 161, 17}, "", kNoTabStop, {}, -1, "Keresés állapota"},
@@ -32,9 +62,9 @@ constexpr std::array kControls = {
     TControlDescription{"Label7", Label, "Panel1", {208, 8, 3, 13}, "", kNoTabStop},
     TControlDescription{"Button1", Button, "Panel1", {208, 24, 115, 25}, "Keresd!", 0},
     TControlDescription{"RadioGroup1", RadioGroup, "", {8, 32, 337, 105}, "Szótár kiválasztása", 0},
-    RadioButtonOf("RadioButton1", {24, 56, 305, 17}, 1, 0),
-    RadioButtonOf("RadioButton2", {24, 80, 313, 17}, 2, 1),
-    RadioButtonOf("RadioButton3", {24, 104, 113, 17}, 3, 2),
+};
+
+constexpr std::array kAfterRadioButtons = {
     TControlDescription{"Edit1", Edit, "", {16, 328, 185, 21}, "", 4, {}, -1, "A keresett szó, vagy kifejezés"},
     TControlDescription{"GroupBox1", GroupBox, "", {8, 144, 337, 153}, "Beálítások (ajánlott)", 5},
     TControlDescription{"Label3", Label, "GroupBox1", {16, 24, 117, 13}, "Szóvégi egyezés (betű):", kNoTabStop},
@@ -49,6 +79,16 @@ constexpr std::array kControls = {
     TControlDescription{"ListBox1", ListBox, "", {16, 384, 321, 137}, "", 6, {}, -1, "Találatok"},
     TControlDescription{"Button2", Button, "", {8, 528, 161, 17}, "A találati lista mentése", 9},
 };
+
+constexpr auto kControls = [] {
+    std::array<TControlDescription, kBeforeRadioButtons.size() + kDictionaries.size() + kAfterRadioButtons.size()>
+        controls{};
+    auto at = std::copy(kBeforeRadioButtons.begin(), kBeforeRadioButtons.end(), controls.begin());
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i)
+        *at++ = RadioButtonOf(i);
+    std::copy(kAfterRadioButtons.begin(), kAfterRadioButtons.end(), at);
+    return controls;
+}();
 
 constexpr std::array kMenuItems = {
     TMenuItemDescription{"Kilps1", "Kilépés", 'K'},
@@ -111,6 +151,22 @@ std::vector<const TControlDescription *> TabChain()
     std::vector<const TControlDescription *> chain;
     AppendTabChain("", chain);
     return chain;
+}
+
+std::vector<const TControlDescription *> RadioButtons()
+{
+    std::vector<const TControlDescription *> buttons;
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i)
+        buttons.push_back(&FindControl(kRadioButtonNames[i].data()));
+    return buttons;
+}
+
+int CheckedDictionary(const std::function<bool(std::string_view name)> &isChecked)
+{
+    for (const TControlDescription *button : RadioButtons())
+        if (isChecked(button->Name))
+            return button->Dictionary;
+    return kDefaultDictionary;
 }
 
 std::string MarkedCaption(const TMenuItemDescription &item)

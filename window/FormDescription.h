@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,6 +109,13 @@ std::vector<const TControlDescription *> ChildrenOf(std::string_view parent);
 // entered in their own tab order: radio buttons, Edit1, the four spin edits,
 // ListBox1, Button1, Button2.
 std::vector<const TControlDescription *> TabChain();
+
+// The radio buttons, one per row of kDictionaries, in the table's order.
+std::vector<const TControlDescription *> RadioButtons();
+
+// The word list whose radio button is checked, asking the window by the
+// buttons' names; the default list when none is.
+int CheckedDictionary(const std::function<bool(std::string_view name)> &isChecked);
 
 // The caption with the access key marked by '&' before its letter.
 std::string MarkedCaption(const TMenuItemDescription &item);

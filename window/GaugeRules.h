@@ -15,16 +15,16 @@ public:
 
     int Progress() const { return progress_; }
 
-    // Clamps and stores the value; true when the shown percentage changed,
-    // so the gauge must be drawn now.
+    // Clamps and stores the value; true when it changed, so the gauge must
+    // be drawn now. The range is 0 to 100, so every value is a percentage
+    // of its own.
     bool SetProgress(int progress)
     {
         progress = std::clamp(progress, MinValue, MaxValue);
         if (progress == progress_)
             return false;
-        const int shownBefore = PercentDone();
         progress_ = progress;
-        return PercentDone() != shownBefore;
+        return true;
     }
 
     // The whole percentage shown, cut towards zero.

@@ -3,7 +3,6 @@
 #include "window/IntegerText.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zengero {
 
@@ -11,10 +10,7 @@ namespace {
 
 std::int64_t Clamped(std::int64_t value, const TSpinRange &range)
 {
-    if (range.MinValue != range.MaxValue)
-        return std::clamp<std::int64_t>(value, range.MinValue, range.MaxValue);
-    return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
+    return std::clamp<std::int64_t>(value, range.MinValue, range.MaxValue);
 }
 
 } // namespace
@@ -36,8 +32,6 @@ std::string ClampedText(std::int64_t value, const TSpinRange &range)
 
 std::optional<std::string> TextOnLeaving(std::string_view text, const TSpinRange &range)
 {
-    if (range.MinValue == range.MaxValue)
-        return std::nullopt;
     const std::int32_t value = SpinValue(text, range);
     if (value >= range.MinValue && value <= range.MaxValue)
         return std::nullopt;

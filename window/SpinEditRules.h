@@ -25,8 +25,7 @@ std::string SteppedText(std::string_view text, const TSpinRange &range, int step
 std::string ClampedText(std::int64_t value, const TSpinRange &range);
 
 // The text that replaces the box's text when the focus leaves it: the nearer
-// bound for an integer out of range, nothing otherwise. A box whose bounds
-// are equal is never clamped.
+// bound for an integer out of range, nothing otherwise.
 std::optional<std::string> TextOnLeaving(std::string_view text, const TSpinRange &range);
 
 // The decimal text of a value.

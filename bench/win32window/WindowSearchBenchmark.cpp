@@ -7,6 +7,7 @@
 
 #include "../GeneratedWordList.h"
 #include "os/TextCodec.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "search/SearchRun.h"
 #include "window/MessageBoxContent.h"
@@ -48,10 +49,10 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-HINSTANCE WINAPI NoEditor(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)
-{
-    return nullptr;
-}
+class TNoEditor final : public TEditorLauncher {
+public:
+    void Open(const std::string &) override {}
+};
 
 // A failure would otherwise wait on a box nobody closes.
 class TPrintedBoxes final : public TMessageBoxes {
@@ -139,7 +140,8 @@ int main(int argc, char *argv[])
     TPrintedBoxes boxes;
     SetMessageBoxes(&boxes);
     TApplication application;
-    TForm1 form(application.Handle(), NoEditor);
+    TNoEditor editor;
+    TForm1 form(application.Handle(), editor);
     ::ShowWindow(application.Handle(), SW_SHOWNOACTIVATE);
     form.Show();
     ProcessMessages(form);

@@ -24,7 +24,7 @@ public:
             if (n >= 0)
                 return static_cast<std::size_t>(n);
             if (errno != EINTR)
-                throw PosixInOutError(errno, TTransfer::Reading);
+                throw PosixInOutError(errno);
         }
     }
 
@@ -40,12 +40,12 @@ std::unique_ptr<TByteSource> OpenFileForReading(const std::string &path)
     // are blocking again afterwards.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw PosixInOutError(errno, TTransfer::Reading);
+        throw PosixInOutError(errno);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         const int error = errno;
         ::close(fd);
-        throw PosixInOutError(error, TTransfer::Reading);
+        throw PosixInOutError(error);
     }
     return std::make_unique<TPosixReadableFile>(fd);
 }

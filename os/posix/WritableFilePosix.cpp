@@ -87,7 +87,8 @@ std::unique_ptr<TWritableFile> CreateFileForWriting(const std::string &path)
     struct flock wholeFile {};
     wholeFile.l_type = F_WRLCK;
     wholeFile.l_whence = SEEK_SET;
-    // A file system without record locks is still written: flock holds it.
+    // F_OFD_SETLK is Linux's. A file system without record locks is still
+    // written: flock holds it.
     if (::fcntl(fd, F_OFD_SETLK, &wholeFile) != 0 && (errno == EAGAIN || errno == EACCES))
         ThrowCreateFailure(path, errno);
 

@@ -1,3 +1,4 @@
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "window/FormDescription.h"
 
@@ -33,6 +34,73 @@ std::string GroupedCount(std::int32_t count)
 }
 
 } // namespace
+
+// The window's control table, the one place outside the description where
+// its numbers are written; the windows' suites test what they build
+// against the description.
+TEST(FormDescription, ControlsAreThoseOfTheControlTable)
+{
+    using enum TControlKind;
+    const struct {
+        const char *Name;
+        TControlKind Kind;
+        const char *Parent;
+        TBounds Bounds;
+        const char *Caption;
+        int TabOrder;
+    } table[] = {
+        {"Label1", Label, "", {8, 8, 246, 13}, "Válaszd ki milyen nyelven szeretnél rímeket keresni:", kNoTabStop},
+        {"RadioGroup1", RadioGroup, "", {8, 32, 337, 105}, "Szótár kiválasztása", 0},
+        {"RadioButton1", RadioButton, "", {24, 56, 305, 17}, "Magyar (33 600 szó)", 1},
+        {"RadioButton2",
+         RadioButton,
+         "",
+         {24, 80, 313, 17},
+         "Kiterjesztett magyar  (szóvégi ragokkal együtt 105 300 szó)",
+         2},
+        {"RadioButton3", RadioButton, "", {24, 104, 113, 17}, "Angol (192 700 szó)", 3},
+        {"GroupBox1", GroupBox, "", {8, 144, 337, 153}, "Beálítások (ajánlott)", 5},
+        {"Label3", Label, "GroupBox1", {16, 24, 117, 13}, "Szóvégi egyezés (betű):", kNoTabStop},
+        {"SpinEdit1", SpinEdit, "GroupBox1", {136, 24, 49, 22}, "", 0},
+        {"Label6", Label, "GroupBox1", {16, 56, 99, 13}, "Százalékos egyezés:", kNoTabStop},
+        {"SpinEdit4", SpinEdit, "GroupBox1", {136, 56, 49, 22}, "", 3},
+        {"Label4", Label, "GroupBox1", {16, 88, 90, 13}, "Minimum szóhossz:", kNoTabStop},
+        {"SpinEdit2", SpinEdit, "GroupBox1", {136, 88, 49, 22}, "", 1},
+        {"Label5", Label, "GroupBox1", {16, 120, 94, 13}, "Maximum szóhossz:", kNoTabStop},
+        {"SpinEdit3", SpinEdit, "GroupBox1", {136, 120, 49, 22}, "", 2},
+        {"Image1", Picture, "GroupBox1", {208, 8, 121, 137}, "", kNoTabStop},
+        {"Panel1", Panel, "", {8, 304, 337, 57}, "", 7},
+        {"Label2", Label, "Panel1", {8, 8, 149, 13}, "A keresett szó, vagy kifejezés:", kNoTabStop},
+        {"Label7", Label, "Panel1", {208, 8, 3, 13}, "", kNoTabStop},
+        {"Edit1", Edit, "", {16, 328, 185, 21}, "", 4},
+        {"Button1", Button, "Panel1", {208, 24, 115, 25}, "Keresd!", 0},
+        {"GroupBox2", GroupBox, "", {8, 368, 337, 161}, "Találatok", 8},
+        {"ListBox1", ListBox, "", {16, 384, 321, 137}, "", 6},
+        {"Button2", Button, "", {8, 528, 161, 17}, "A találati lista mentése", 9},
+        {"Gauge1", Gauge, "", {184, 528, 161, 17}, "", kNoTabStop},
+    };
+    ASSERT_EQ(FormControls().size(), std::size(table));
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.Name);
+        const TControlDescription &control = FindControl(row.Name);
+        EXPECT_EQ(control.Kind, row.Kind);
+        EXPECT_EQ(control.Parent, row.Parent);
+        EXPECT_EQ(control.Bounds, row.Bounds);
+        EXPECT_EQ(control.Caption, row.Caption);
+        EXPECT_EQ(control.TabOrder, row.TabOrder);
+    }
+    const struct {
+        const char *Name;
+        TSpinRange Range;
+    } spins[] = {
+        {"SpinEdit1", {2, 20, 3}}, {"SpinEdit4", {0, 90, 10}}, {"SpinEdit2", {3, 50, 3}}, {"SpinEdit3", {3, 50, 50}}};
+    for (const auto &[name, range] : spins) {
+        const TSpinRange &actual = FindControl(name).Spin;
+        EXPECT_EQ(actual.MinValue, range.MinValue) << name;
+        EXPECT_EQ(actual.MaxValue, range.MaxValue) << name;
+        EXPECT_EQ(actual.Value, range.Value) << name;
+    }
+}
 
 TEST(FormDescription, TabVisitsTheControlsInTheWindowsOrder)
 {
@@ -87,6 +155,34 @@ TEST(FormDescription, RadioButtonsFollowTheDictionaryTable)
     }
     EXPECT_EQ(radios, static_cast<int>(kDictionaries.size()));
     EXPECT_EQ(FindControl("RadioButton2").Dictionary, kDefaultDictionary);
+}
+
+// A row of the table is a radio button in the group, below the one before,
+// and the window's look-up finds its list by it.
+TEST(FormDescription, EachRowOfTheTableIsARadioButtonThatChoosesIt)
+{
+    const auto buttons = RadioButtons();
+    ASSERT_EQ(buttons.size(), kDictionaries.size());
+    const TBounds group = FindControl("RadioGroup1").Bounds;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const TControlDescription &button = *buttons[i];
+        std::string name = "RadioButton";
+        name += std::to_string(i + 1);
+        EXPECT_EQ(button.Name, name);
+        EXPECT_EQ(button.Dictionary, static_cast<int>(i));
+        EXPECT_EQ(button.Caption, kDictionaries[i].RadioCaption);
+        EXPECT_EQ(button.Parent, "");
+        // Inside the group's frame, below its caption.
+        EXPECT_GE(button.Bounds.Left, group.Left) << button.Name;
+        EXPECT_GT(button.Bounds.Top, group.Top) << button.Name;
+        EXPECT_LE(button.Bounds.Left + button.Bounds.Width, group.Left + group.Width) << button.Name;
+        EXPECT_LE(button.Bounds.Top + button.Bounds.Height, group.Top + group.Height) << button.Name;
+        if (i > 0) {
+            EXPECT_GE(button.Bounds.Top, buttons[i - 1]->Bounds.Top + buttons[i - 1]->Bounds.Height) << button.Name;
+        }
+        EXPECT_EQ(CheckedDictionary([&](std::string_view name) { return name == button.Name; }), static_cast<int>(i));
+    }
+    EXPECT_EQ(CheckedDictionary([](std::string_view) { return false; }), kDefaultDictionary);
 }
 
 TEST(FormDescription, TheBuildCopiesEveryListOfTheTable)

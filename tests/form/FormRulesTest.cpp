@@ -33,8 +33,6 @@ TEST(SpinEditRules, LeavingClampsIntegersAndKeepsOtherText)
         EXPECT_EQ(shown, row.Shown) << row.Name;
         EXPECT_EQ(SpinValue(shown, kCaseRange), row.Value) << row.Name;
     }
-    // Equal bounds mean no range at all.
-    EXPECT_EQ(TextOnLeaving("99", {5, 5, 5}), std::nullopt);
 }
 
 TEST(GaugeRules, ClampsAndAsksForAPaintOnlyWhenThePercentageChanges)

@@ -4,7 +4,7 @@
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
 #include "os/posix/PosixErrorNumber.h"
-#include "search/Dictionaries.h"
+#include "os/ProgramDirectory.h"
 #include "search/WordListReader.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 using namespace zengero;
-using os::TTransfer;
 using testing_support::AsUnprivilegedUser;
 using testing_support::OpenErrorCode;
 using testing_support::TCurrentDirectory;
@@ -29,27 +28,25 @@ TEST(FileAccessTest, ErrnoGivesItsNumberAndMessage)
 {
     const struct {
         int errnoValue;
-        TTransfer transfer;
         int number;
         const char *message;
     } table[] = {
-        {ENOENT, TTransfer::Reading, 2, "File not found"},
-        {ENOTDIR, TTransfer::Reading, 2, "File not found"},
-        {EACCES, TTransfer::Reading, 5, "File access denied"},
-        {EPERM, TTransfer::Reading, 5, "File access denied"},
-        {EIO, TTransfer::Reading, 100, "Disk read error"},
-        {EIO, TTransfer::Writing, 101, "Disk write error"},
+        {ENOENT, 2, "File not found"},
+        {ENOTDIR, 2, "File not found"},
+        {EACCES, 5, "File access denied"},
+        {EPERM, 5, "File access denied"},
+        {EIO, 100, "Disk read error"},
         // Linux numbers that the message table knows with a Windows meaning.
-        {ESRCH, TTransfer::Reading, 3, "I/O error 3"},
-        {EINTR, TTransfer::Reading, 4, "I/O error 4"},
-        {ENETDOWN, TTransfer::Reading, 100, "I/O error 100"},
-        {ENETUNREACH, TTransfer::Writing, 101, "I/O error 101"},
-        {EISCONN, TTransfer::Reading, 106, "I/O error 106"},
-        {EISDIR, TTransfer::Reading, 21, "I/O error 21"},
-        {EMFILE, TTransfer::Reading, 24, "I/O error 24"},
+        {ESRCH, 3, "I/O error 3"},
+        {EINTR, 4, "I/O error 4"},
+        {ENETDOWN, 100, "I/O error 100"},
+        {ENETUNREACH, 101, "I/O error 101"},
+        {EISCONN, 106, "I/O error 106"},
+        {EISDIR, 21, "I/O error 21"},
+        {EMFILE, 24, "I/O error 24"},
     };
     for (const auto &row : table) {
-        const EInOutError error = os::PosixInOutError(row.errnoValue, row.transfer);
+        const EInOutError error = os::PosixInOutError(row.errnoValue);
         EXPECT_EQ(error.ErrorCode(), row.number) << row.errnoValue;
         EXPECT_EQ(error.Message(), row.message) << row.errnoValue;
     }
@@ -64,8 +61,7 @@ TEST(FileAccessTest, NoErrnoBorrowsAWindowsMeaning)
     for (int errnoValue = 1; errnoValue < 200; ++errnoValue) {
         if (sameMeaning.count(errnoValue))
             continue;
-        for (const TTransfer transfer : {TTransfer::Reading, TTransfer::Writing})
-            EXPECT_FALSE(windowsTexts.count(os::PosixInOutError(errnoValue, transfer).Message())) << errnoValue;
+        EXPECT_FALSE(windowsTexts.count(os::PosixInOutError(errnoValue).Message())) << errnoValue;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "tests/support/OpenErrorCode.h"
 #include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
-#include "search/Dictionaries.h"
 #include "search/WordListReader.h"
 
 #include <gtest/gtest.h>

@@ -55,6 +55,23 @@ TEST(SearchRunTest, HitsInFileOrderWithDuplicatesAndCaption)
     EXPECT_EQ(window.hits.size(), 4u);
 }
 
+// The window admits MinLength+1 to MaxLength+1 bytes, also where the line
+// filter decides from the buffer without reading the word.
+TEST(SearchRunTest, LengthWindowEdgesHoldInSmallAndLargeBuffers)
+{
+    const std::string list = Lines(1, std::string(3, 'a')) + Lines(1, std::string(4, 'a'))
+                             + Lines(1, std::string(51, 'a')) + Lines(1, std::string(52, 'a'));
+    for (const std::size_t bufferSize : {4u, 64u * 1024u}) {
+        TFakeSearchWindow window;
+        window.query = "aaaa";
+        TFixtureOpener opener{list};
+        opener.chunk = bufferSize;
+        opener.bufferSize = bufferSize;
+        RunSearch(window, opener);
+        EXPECT_EQ(window.hits, (std::vector<std::string>{std::string(4, 'a'), std::string(51, 'a')})) << bufferSize;
+    }
+}
+
 TEST(SearchRunTest, CheckedRadioButtonChoosesTheDictionary)
 {
     const char *expected[] = {"magyar.dat", "magyarag.dat", "angol.dat"};

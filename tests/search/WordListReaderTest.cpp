@@ -24,6 +24,13 @@ struct TFileCase {
 };
 
 const std::string kLong(1000, 'x');
+// Lines enough to fill the 64-byte blocks after the one they start in.
+const std::string kThreeBlocksOfLines = [] {
+    std::string lines;
+    while (lines.size() < 3 * 64)
+        lines += "alma\r\n";
+    return lines;
+}();
 
 const TFileCase kFileCases[] = {
     {"", {""}},
@@ -46,6 +53,9 @@ const TFileCase kFileCases[] = {
     {"\x1A"
      "ab\r\n",
      {""}},
+    // Nothing after a Ctrl-Z is data, also in the 64-byte blocks after its own.
+    {"ab\r\n\x1A" + kThreeBlocksOfLines, {"ab"}},
+    {"ab\r\ncd\x1A" + kThreeBlocksOfLines, {"ab", "cd"}},
     {kLong + "\r\n", {kLong}},
     // Blanks and tabs stay; bytes from 128 up are part of the word.
     {" a b\t\r\n\xE9\xF5\xFB\x81\r\n", {" a b\t", "\xE9\xF5\xFB\x81"}},
@@ -105,7 +115,8 @@ TEST(WordListReaderTest, SkipLinesPassesOnlyRejectedLinesOfTheBuffer)
         {"nap\r\nkor", 100, 1, "kor"},                       // a line the buffer holds only in part
         {"nap\nkorte\x1A"
          "alma\n",
-         100, 1, "korte"}, // the data end at the Ctrl-Z
+         100, 1, "korte"},                                         // the data end at the Ctrl-Z
+        {"nap\nkorte\x1A" + kThreeBlocksOfLines, 100, 1, "korte"}, // also before later blocks
         {"", 100, 0, ""},
     };
     for (const TSkipCase &c : cases) {

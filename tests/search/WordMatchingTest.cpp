@@ -39,11 +39,20 @@ void PrintTo(const TMeasureCase &c, std::ostream *os)
 
 class MeasureTest : public testing::TestWithParam<TMeasureCase> {};
 
+// Each measure is the highest threshold of its own that the word still
+// passes, the other threshold off and any length admitted.
 TEST_P(MeasureTest, SuffixAndPercent)
 {
     const TMeasureCase &c = GetParam();
-    EXPECT_EQ(SuffixMatchCount(c.word, c.query), c.suffix);
-    EXPECT_EQ(LetterMatchPercent(c.word, c.query), c.percent);
+    const auto suffix = static_cast<std::int32_t>(c.suffix);
+    const auto percent = static_cast<std::int32_t>(c.percent);
+    const auto matches = [&](std::int32_t suffixLetters, std::int32_t matchPercent) {
+        return WordMatches(c.word, c.query, {suffixLetters, matchPercent, -1, 1000});
+    };
+    EXPECT_TRUE(matches(suffix, 0));
+    EXPECT_FALSE(matches(suffix + 1, 0));
+    EXPECT_TRUE(matches(0, percent));
+    EXPECT_FALSE(matches(0, percent + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, MeasureTest,
@@ -92,6 +101,9 @@ TEST(WordMatchesTest, LengthWindowAdmitsMinPlusOneToMaxPlusOne)
         const TSearchSettings settings{0, 0, c.minLength, c.maxLength};
         EXPECT_EQ(WordMatches(word, "a", settings), c.passes)
             << "length " << c.length << " in " << c.minLength << ".." << c.maxLength;
+        // The line filter that spares the search most words decides the same.
+        EXPECT_EQ(TWordMatcher("a", settings).LineFilter().MayPass(word), c.passes)
+            << "filter, length " << c.length << " in " << c.minLength << ".." << c.maxLength;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "tests/support/TempDirectory.h"
-#include "search/Dictionaries.h"
+#include "os/ProgramDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -358,7 +358,7 @@ TEST_F(TFormTest, MenuHasTwoCommandsWithAccessKeys)
 TEST(TScaledFormTest, EverythingScalesWithTheScreen)
 {
     TApplication application;
-    TForm1 form(application.Handle(), RecordShellExecute, 120);
+    TForm1 form(application.Handle(), RecordedShellEditor(), ProgramDirectory, 120);
     RECT bounds;
     ::GetWindowRect(form.Handle(), &bounds);
     EXPECT_EQ(bounds.left, 501);

@@ -6,6 +6,8 @@
 #include "export/HitListFile.h"
 #include "os/win32/OpenInEditorWin32.h"
 #include "tests/support/ReadBytes.h"
+#include "tests/support/TempDirectory.h"
+#include "window/FormDescription.h"
 #include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
@@ -40,6 +42,14 @@ const std::vector<std::string> kExpectedHits = {"kal\xE1"
                                                 "kal\xE1"
                                                 "cs"};
 
+// The one word of the list a test writes for the table's row `i`.
+std::string ListWord(std::size_t i)
+{
+    std::string word = "lista";
+    word += std::to_string(i);
+    return word;
+}
+
 class TSearchAndSaveTest : public TWindowTest {
 protected:
     void SearchFor(const wchar_t *query)
@@ -48,6 +58,8 @@ protected:
         Click(form->Button1);
     }
     std::filesystem::path HitListFile() const { return std::filesystem::path(HitListPath()); }
+
+    std::string dir_;
 };
 
 TEST_F(TSearchAndSaveTest, SearchListsTheExactHitsAndCountsThem)
@@ -153,6 +165,59 @@ TEST_F(TSearchAndSaveTest, SaveWritesTheHitsAndOpensTheEditorOwnedByTheWindow)
     EXPECT_FALSE(call.HasDirectory);
     EXPECT_EQ(call.Show, SW_SHOWNORMAL);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(TSearchAndSaveTest, WordListsAndTheHitListLieInTheFolderTheWindowIsGiven)
+{
+    TTempDirectory folder;
+    dir_ = folder.Path().string() + '\\';
+    form = std::make_unique<TForm1>(
+        application->Handle(), RecordedShellEditor(), [this] { return dir_; }, 96);
+    application->SetMainWindow(form->Handle());
+    folder.Write("magyarag.dat", kExtendedList);
+    SearchFor(L"kal\u00e1cs");
+    EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
+
+    // The folder is asked again when the button is pressed.
+    TTempDirectory later;
+    dir_ = later.Path().string() + '\\';
+    Click(form->Button2);
+    std::string expected;
+    for (const std::string &hit : kExpectedHits)
+        expected += hit + "\r\n";
+    EXPECT_EQ(ReadBytes(later.Path() / "kimenet.txt"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "kimenet.txt"));
+    ASSERT_EQ(ShellCalls().size(), 1u);
+    EXPECT_EQ(ShellCalls()[0].Parameters, "\"" + dir_ + "kimenet.txt\"");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Each row of the word-list table has its radio button, found by the name
+// the description gives it, and checking it searches that row's file.
+TEST_F(TSearchAndSaveTest, EachRadioButtonSearchesItsOwnList)
+{
+    TTempDirectory folder;
+    dir_ = folder.Path().string() + '\\';
+    form = std::make_unique<TForm1>(
+        application->Handle(), RecordedShellEditor(), [this] { return dir_; }, 96);
+    application->SetMainWindow(form->Handle());
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i)
+        folder.Write(kDictionaries[i].FileName, ListWord(i) + "\r\n");
+    const auto buttons = RadioButtons();
+    ASSERT_EQ(buttons.size(), kDictionaries.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        HWND button = form->ControlHandle(buttons[i]->Name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(Text(button), kDictionaries[i].RadioCaption);
+        Click(button);
+        // It alone is checked.
+        for (std::size_t j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(::SendMessageW(form->ControlHandle(buttons[j]->Name), BM_GETCHECK, 0, 0) == BST_CHECKED, i == j)
+                << buttons[j]->Name;
+        SearchFor(Wide(ListWord(i)).c_str());
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(form->ListBox1->Items(), std::vector<std::string>{ListWord(i)});
+    }
 }
 
 TEST_F(TSearchAndSaveTest, SaveBeforeAnySearchWritesAnEmptyFile)

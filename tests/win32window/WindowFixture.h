@@ -1,6 +1,8 @@
 #pragma once
 
+#include "export/EditorLauncher.h"
 #include "os/win32/OpenInEditorWin32.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 #include "window/win32/Application.h"
 #include "window/win32/Form1.h"
@@ -55,6 +57,19 @@ inline HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR operation, LPCSTR 
     return reinterpret_cast<HINSTANCE>(33);
 }
 
+// The system's way of opening the saved file, with the shell's start of the
+// editor recorded.
+class TRecordedShellEditor final : public TEditorLauncher {
+public:
+    void Open(const std::string &path) override { os::OpenInTextEditor(path, RecordShellExecute); }
+};
+
+inline TEditorLauncher &RecordedShellEditor()
+{
+    static TRecordedShellEditor editor;
+    return editor;
+}
+
 // The program's window as it starts: the application's window owning the
 // main window, shown and active. Message boxes and the editor are recorded.
 class TWindowTest : public ::testing::Test {
@@ -63,7 +78,7 @@ protected:
     {
         ShellCalls().clear();
         application = std::make_unique<TApplication>();
-        form = std::make_unique<TForm1>(application->Handle(), RecordShellExecute, 96);
+        form = std::make_unique<TForm1>(application->Handle(), RecordedShellEditor(), ProgramDirectory, 96);
         application->SetMainWindow(form->Handle());
         ::ShowWindow(application->Handle(), SW_SHOWNOACTIVATE);
         form->Show();

@@ -2,6 +2,7 @@
 #include "os/Exceptions.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
+#include "window/FormDescription.h"
 #include "window/qt/MessageBoxes.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
@@ -27,6 +28,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <memory>
@@ -46,7 +48,6 @@ private slots:
     void cleanup();
 
     void startsWithTheDefaults();
-    void controlsLieWhereTheLayoutPutsThem_data();
     void controlsLieWhereTheLayoutPutsThem();
     void tabVisitsTheControlsInOrder();
     void tabReachesOnlyTheCheckedRadioButton();
@@ -114,49 +115,28 @@ void TFormTest::startsWithTheDefaults()
     QCOMPARE(f.Label7->text(), QString());
 }
 
-void TFormTest::controlsLieWhereTheLayoutPutsThem_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    const struct {
-        const char *name;
-        QRect geometry;
-    } table[] = {
-        {"RadioGroup1", {8, 32, 337, 105}}, {"GroupBox1", {8, 144, 337, 153}}, {"SpinEdit1", {136, 24, 49, 22}},
-        {"SpinEdit4", {136, 56, 49, 22}},   {"SpinEdit2", {136, 88, 49, 22}},  {"SpinEdit3", {136, 120, 49, 22}},
-        {"Image1", {208, 8, 121, 137}},     {"Panel1", {8, 304, 337, 57}},     {"Edit1", {16, 328, 185, 21}},
-        {"Button1", {208, 24, 115, 25}},    {"GroupBox2", {8, 368, 337, 161}}, {"ListBox1", {16, 384, 321, 137}},
-        {"Button2", {8, 528, 161, 17}},     {"Gauge1", {184, 528, 161, 17}},
-    };
-    for (const auto &row : table)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry;
-    // Labels size themselves to their captions, and radio buttons widen to
-    // show theirs: only their places and heights are fixed.
-    const struct {
-        const char *name;
-        QPoint place;
-        int height;
-    } sized[] = {{"Label1", {8, 8}, 13},         {"Label3", {16, 24}, 13},       {"Label6", {16, 56}, 13},
-                 {"Label4", {16, 88}, 13},       {"Label5", {16, 120}, 13},      {"Label2", {8, 8}, 13},
-                 {"Label7", {208, 8}, 13},       {"RadioButton1", {24, 56}, 17}, {"RadioButton2", {24, 80}, 17},
-                 {"RadioButton3", {24, 104}, 17}};
-    for (const auto &row : sized)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QRect(row.place, QSize(0, row.height));
-}
-
+// Every control lies where the description puts it, in its parent; labels
+// take the width of their text and radio buttons widen to show theirs.
 void TFormTest::controlsLieWhereTheLayoutPutsThem()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    auto *control = form_->findChild<QWidget *>(name);
-    QVERIFY(control);
-    if (geometry.width() == 0) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->height(), geometry.height());
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            QVERIFY(button->width() >= button->sizeHint().width());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
+    const auto named = [this](std::string_view name) {
+        return form_->findChild<QWidget *>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
+    for (const TControlDescription &control : FormControls()) {
+        const QByteArray name(control.Name.data(), static_cast<qsizetype>(control.Name.size()));
+        QWidget *widget = named(control.Name);
+        QVERIFY2(widget, name.constData());
+        QWidget *parent = control.Parent.empty() ? form_->ScrollBox()->widget() : named(control.Parent);
+        QVERIFY2(widget->parentWidget() == parent, name.constData());
+        const TBounds &bounds = control.Bounds;
+        QVERIFY2(widget->pos() == QPoint(bounds.Left, bounds.Top), name.constData());
+        QVERIFY2(widget->height() == bounds.Height, name.constData());
+        int width = bounds.Width;
+        if (control.Kind == TControlKind::Label && !control.Caption.empty())
+            width = widget->sizeHint().width();
+        else if (control.Kind == TControlKind::RadioButton)
+            width = std::max(bounds.Width, widget->sizeHint().width());
+        QVERIFY2(widget->width() == width, name.constData());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "export/HitListFile.h"
 #include "search/Dictionaries.h"
 #include "search/WordMatching.h"
+#include "window/FormDescription.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -48,6 +49,14 @@ const std::string kExtendedList = "kal\341cs\r\n"
                                   "kal\341cs\r\n";
 const std::vector<std::string> kExpectedHits = {"kal\341cs", "pal\341cs", "f\365kal\341cs", "kal\341cs"};
 
+// The one word of the list a test writes for the table's row `i`.
+std::string ListWord(std::size_t i)
+{
+    std::string word = "lista";
+    word += std::to_string(i);
+    return word;
+}
+
 } // namespace
 
 class TProgramFolderTest : public QObject {
@@ -57,6 +66,7 @@ private slots:
     void cleanup();
 
     void searchThenSave();
+    void eachRadioButtonSearchesItsOwnList();
     void saveBeforeAnySearch();
     void saveOntoADirectoryFails();
     void missingWordListEmptiesTheListAndKeepsTheCaption();
@@ -134,6 +144,27 @@ void TProgramFolderTest::searchThenSave()
     QCOMPARE(testing_support::ReadBytes(SavedPath()), expected);
     QCOMPARE(editor_->opened, std::vector<std::string>{SavedPath()});
     QVERIFY(!fs::exists(fs::current_path() / "kimenet.txt"));
+}
+
+// Each row of the word-list table has its radio button, found by the name
+// the description gives it, and checking it searches that row's file.
+void TProgramFolderTest::eachRadioButtonSearchesItsOwnList()
+{
+    for (std::size_t i = 0; i < kDictionaries.size(); ++i)
+        folder_->Write(kDictionaries[i].FileName, ListWord(i) + "\r\n");
+    const auto buttons = RadioButtons();
+    QCOMPARE(buttons.size(), kDictionaries.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto *button = form_->findChild<TRadioButton *>(QString::fromUtf8(buttons[i]->Name));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString::fromUtf8(kDictionaries[i].RadioCaption));
+        // On the indicator: a widened button takes clicks on its text only.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(button->isChecked());
+        Search(QString::fromStdString(ListWord(i)));
+        QCOMPARE(boxes_->shown.size(), std::size_t{0});
+        QCOMPARE(form_->ListBox1->Items(), std::vector<std::string>{ListWord(i)});
+    }
 }
 
 void TProgramFolderTest::clickOnKeresdClampsTheBoxBeingEdited()

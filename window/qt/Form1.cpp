@@ -293,9 +293,7 @@ void TForm1::Nvjegy1Click(QObject *)
 void TForm1::Button1Click(QObject *)
 {
     TFormSearchWindow window(*this);
-    RunSearch(window, [this](const TDictionaryInfo &dictionary) {
-        return OpenWordList(programFolder_() + dictionary.FileName);
-    });
+    RunSearch(window, WordListsIn(programFolder_));
 }
 
 void TForm1::Button2Click(QObject *)

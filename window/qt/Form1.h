@@ -3,6 +3,7 @@
 #include "export/EditorLauncher.h"
 #include "search/Dictionaries.h"
 #include "window/FormDescription.h"
+#include "window/ProgramFolder.h"
 
 #include <QMainWindow>
 
@@ -25,10 +26,6 @@ class TListBox;
 class TPicture;
 class TRadioButton;
 class TSpinEdit;
-
-// The folder the window reads its word lists from and saves its hit list to,
-// ending in the path separator; asked afresh at each use.
-using TProgramFolder = std::function<std::string()>;
 
 // The main window. Every control is a field named as the control, and its
 // objectName is the same name. The controls hold all the state there is.

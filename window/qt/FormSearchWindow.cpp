@@ -1,7 +1,8 @@
 #include "window/qt/FormSearchWindow.h"
 
 #include "os/TextCodec.h"
-#include "search/Dictionaries.h"
+#include "window/FormDescription.h"
+#include "window/SearchSettingsOf.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -45,21 +46,16 @@ std::string TFormSearchWindow::Query() const
 
 TSearchSettings TFormSearchWindow::Settings() const
 {
-    TSearchSettings settings;
-    settings.SuffixLetters = form_.SpinEdit1->Value();
-    settings.MatchPercent = form_.SpinEdit4->Value();
-    settings.MinLength = form_.SpinEdit2->Value();
-    settings.MaxLength = form_.SpinEdit3->Value();
-    return settings;
+    return SearchSettingsOf(form_);
 }
 
 int TFormSearchWindow::CheckedDictionary() const
 {
-    const TRadioButton *buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3};
-    for (int i = 0; i < 3; ++i)
-        if (buttons[i]->isChecked())
-            return i;
-    return kDefaultDictionary;
+    return zengero::CheckedDictionary([this](std::string_view name) {
+        const auto *button =
+            form_.findChild<const TRadioButton *>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return button && button->isChecked();
+    });
 }
 
 void TFormSearchWindow::SetProgress(std::int32_t progress)

@@ -12,19 +12,15 @@
 #include <QWindow>
 
 #include <chrono>
-#include <optional>
-
-#ifndef _WIN32
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <xcb/xcb.h>
-#endif
 
 namespace zengero {
 
 namespace {
 
-#ifndef _WIN32
 // The client's outermost ancestor below the root window: its window
 // manager's frame, or the client itself when nothing frames it; none when
 // the server does not answer.
@@ -98,7 +94,6 @@ bool PositionIsTheClients(xcb_connection_t *connection, xcb_window_t client)
     std::free(hints);
     return clients;
 }
-#endif
 
 // Qt places a window in device-independent pixels, so a high-dpi factor
 // would scale the position as well, and at a factor of 2 an odd position
@@ -106,7 +101,6 @@ bool PositionIsTheClients(xcb_connection_t *connection, xcb_window_t client)
 // pixels: on X11 the window is put there directly.
 void PlaceInScreenPixels(QWidget &window, QPoint position)
 {
-#ifndef _WIN32
     const QWindow *handle = window.windowHandle();
     if (!handle || handle->devicePixelRatio() == 1.0)
         return;
@@ -120,10 +114,6 @@ void PlaceInScreenPixels(QWidget &window, QPoint position)
     const quint32 values[] = {static_cast<quint32>(position.x()), static_cast<quint32>(position.y())};
     xcb_configure_window(connection, client, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(connection);
-#else
-    (void)window;
-    (void)position;
-#endif
 }
 
 // The frame's total width and height in device-independent pixels. Qt rounds
@@ -133,7 +123,6 @@ void PlaceInScreenPixels(QWidget &window, QPoint position)
 QSizeF FrameSize(const QWindow &window, const QMargins &frame)
 {
     QSizeF size(frame.left() + frame.right(), frame.top() + frame.bottom());
-#ifndef _WIN32
     const qreal ratio = window.devicePixelRatio();
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (ratio != 1.0 && x11) {
@@ -141,9 +130,6 @@ QSizeF FrameSize(const QWindow &window, const QMargins &frame)
         if (!exact.isNull())
             size = QSizeF(exact.left() + exact.right(), exact.top() + exact.bottom()) / ratio;
     }
-#else
-    (void)window;
-#endif
     return size;
 }
 

@@ -14,7 +14,6 @@ QString TahomaFamily()
     const QString tahoma = QString::fromLatin1(kWindowFont.Family.data(), kWindowFont.Family.size());
     if (QFontDatabase::hasFamily(tahoma))
         return tahoma;
-#ifndef _WIN32
     // fontconfig does not look into Wine's font folder.
     const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     if (id >= 0) {
@@ -22,7 +21,6 @@ QString TahomaFamily()
         if (!families.isEmpty())
             return families.front();
     }
-#endif
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

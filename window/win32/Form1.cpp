@@ -21,11 +21,11 @@
 #include "window/win32/WideText.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zengero {
 
@@ -58,8 +58,8 @@ HWND CreateChild(DWORD exStyle, const wchar_t *className, std::string_view capti
 
 } // namespace
 
-TForm1::TForm1(HWND owner, os::TShellExecute shellExecute, int dpi)
-    : scale_(dpi), font_(CreateWindowFont(scale_)), shellExecute_(shellExecute ? shellExecute : ::ShellExecuteA)
+TForm1::TForm1(HWND owner, TEditorLauncher &editor, TProgramFolder programFolder, int dpi)
+    : scale_(dpi), font_(CreateWindowFont(scale_)), editor_(editor), programFolder_(std::move(programFolder))
 {
     static const bool commonControls = [] {
         INITCOMMONCONTROLSEX init{sizeof init, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
@@ -138,9 +138,11 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
         return container;
     }
     case TControlKind::RadioButton: {
-        // The first radio button starts their group, so checking one
-        // unchecks the other two.
-        const DWORD group = control.Dictionary == 0 ? WS_GROUP : 0;
+        // An automatic radio button unchecks the buttons of its group, which
+        // runs down the stacking order from a WS_GROUP control. Each control
+        // is laid above the earlier ones, so the last radio button starts
+        // the group that holds them all.
+        const DWORD group = control.Dictionary + 1 == static_cast<int>(kDictionaries.size()) ? WS_GROUP : 0;
         HWND button = CreateChild(0, L"BUTTON", control.Caption, BS_AUTORADIOBUTTON | WS_TABSTOP | group, bounds,
                                   parent, id, font_);
         // Within the frame of the dictionary choice, clear of its line.
@@ -426,14 +428,16 @@ void TForm1::Nvjegy1Click(HWND)
 void TForm1::Button1Click(HWND)
 {
     TFormSearchWindow window(*this);
-    RunSearch(window);
+    RunSearch(window, WordListsIn(programFolder_));
 }
 
+// The editor's window belongs to the active window, this one, whose button
+// asked for the file.
 void TForm1::Button2Click(HWND)
 {
-    const std::string path = HitListPath();
+    const std::string path = HitListPath(programFolder_());
     SaveHitList(ListBox1->Items(), path);
-    os::OpenInTextEditor(handle_, path, shellExecute_);
+    editor_.Open(path);
 }
 
 } // namespace zengero

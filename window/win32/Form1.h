@@ -1,7 +1,8 @@
 #pragma once
 
-#include "os/win32/OpenInEditorWin32.h"
+#include "export/EditorLauncher.h"
 #include "window/FormDescription.h"
+#include "window/ProgramFolder.h"
 #include "window/win32/Label.h"
 #include "window/win32/Scale.h"
 
@@ -24,8 +25,10 @@ class TSpinEdit;
 class TForm1 {
 public:
     // `owner` is the application's window, which stands for the program on
-    // the taskbar. `shellExecute` starts the editor; tests record the call.
-    explicit TForm1(HWND owner, os::TShellExecute shellExecute = nullptr, int dpi = ScreenDpi());
+    // the taskbar. The editor and the folder are seams, so that tests can
+    // record what would be opened and give a folder of their own.
+    explicit TForm1(HWND owner, TEditorLauncher &editor = SystemEditorLauncher(),
+                    TProgramFolder programFolder = ProgramDirectory, int dpi = ScreenDpi());
     ~TForm1();
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;
@@ -102,7 +105,8 @@ private:
     HFONT font_;
     // Captions too wide for their place even when widened.
     std::vector<HFONT> narrowFonts_;
-    os::TShellExecute shellExecute_;
+    TEditorLauncher &editor_;
+    TProgramFolder programFolder_;
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
     int scrollX_ = 0;

@@ -36,7 +36,10 @@ void TForm1::FocusFirst()
 
 std::vector<HWND> TForm1::RadioButtons() const
 {
-    return {RadioButton1, RadioButton2, RadioButton3};
+    std::vector<HWND> buttons;
+    for (const TControlDescription *button : zengero::RadioButtons())
+        buttons.push_back(ControlHandle(button->Name));
+    return buttons;
 }
 
 // Tab follows the description's order, not the windows' stacking order, and

@@ -1,6 +1,7 @@
 #include "window/win32/FormSearchWindow.h"
 
-#include "search/Dictionaries.h"
+#include "window/FormDescription.h"
+#include "window/SearchSettingsOf.h"
 #include "window/win32/Form1.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
@@ -45,21 +46,14 @@ std::string TFormSearchWindow::Query() const
 
 TSearchSettings TFormSearchWindow::Settings() const
 {
-    TSearchSettings settings;
-    settings.SuffixLetters = form_.SpinEdit1->Value();
-    settings.MatchPercent = form_.SpinEdit4->Value();
-    settings.MinLength = form_.SpinEdit2->Value();
-    settings.MaxLength = form_.SpinEdit3->Value();
-    return settings;
+    return SearchSettingsOf(form_);
 }
 
 int TFormSearchWindow::CheckedDictionary() const
 {
-    const HWND buttons[] = {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3};
-    for (int i = 0; i < 3; ++i)
-        if (::SendMessageW(buttons[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
-            return i;
-    return kDefaultDictionary;
+    return zengero::CheckedDictionary([this](std::string_view name) {
+        return ::SendMessageW(form_.ControlHandle(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    });
 }
 
 void TFormSearchWindow::SetProgress(std::int32_t progress)

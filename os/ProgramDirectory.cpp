@@ -1,4 +1,4 @@
-#include "search/Dictionaries.h"
+#include "os/ProgramDirectory.h"
 
 #include "os/FileAccess.h"
 

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""tools/check-layers on small trees: each case one include, from one file."""
+
+import importlib.machinery
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "check-layers")
+_loader = importlib.machinery.SourceFileLoader("check_layers", CHECK)
+check_layers = importlib.util.module_from_spec(importlib.util.spec_from_loader("check_layers", _loader))
+_loader.exec_module(check_layers)
+
+# Headers every tree holds, so that includes resolve.
+HEADERS = [
+    "os/FileAccess.h",
+    "os/posix/PosixErrorNumber.h",
+    "os/win32/WideText.h",
+    "search/SearchRun.h",
+    "export/HitListFile.h",
+    "cli/CommandLine.h",
+    "window/FormDescription.h",
+    "window/qt/Form1.h",
+    "window/win32/Form1.h",
+    "bench/GeneratedWordList.h",
+    "tests/support/PaintCounter.h",
+    "tests/win32window/WindowFixture.h",
+]
+
+ALLOWED = [
+    ("search/SearchRun.cpp", "os/FileAccess.h"),
+    ("export/HitListFile.cpp", "search/SearchRun.h"),
+    ("cli/main.cpp", "search/SearchRun.h"),
+    ("window/FormDescription.cpp", "export/HitListFile.h"),
+    ("window/FormDescription.cpp", "cli/CommandLine.h"),
+    ("window/qt/Form1.cpp", "window/FormDescription.h"),
+    ("window/win32/WideText.cpp", "os/win32/WideText.h"),
+    ("os/posix/ReadableFilePosix.cpp", "os/FileAccess.h"),
+    ("bench/win32window/Benchmark.cpp", "window/win32/Form1.h"),
+    ("bench/win32window/Benchmark.cpp", "../GeneratedWordList.h"),
+    ("bench/window/Benchmark.cpp", "tests/support/PaintCounter.h"),
+    ("tools/screenshot.cpp", "window/qt/Form1.h"),
+    ("tests/os/Test.cpp", "os/posix/PosixErrorNumber.h"),
+    ("tests/window/Test.cpp", "bench/GeneratedWordList.h"),
+    ("tests/win32window/Test.cpp", "WindowFixture.h"),
+]
+
+REFUSED = [
+    ("os/FileAccess.cpp", "search/SearchRun.h"),
+    ("search/SearchRun.cpp", "export/HitListFile.h"),
+    ("search/SearchRun.cpp", "window/FormDescription.h"),
+    ("export/HitListFile.cpp", "cli/CommandLine.h"),
+    ("cli/main.cpp", "export/HitListFile.h"),
+    ("cli/main.cpp", "window/FormDescription.h"),
+    ("window/FormDescription.cpp", "bench/GeneratedWordList.h"),
+    ("window/FormDescription.cpp", "window/qt/Form1.h"),
+    ("window/qt/Form1.cpp", "window/win32/Form1.h"),
+    ("window/qt/Form1.cpp", "os/win32/WideText.h"),
+    ("os/ProgramDirectory.cpp", "os/posix/PosixErrorNumber.h"),
+    ("search/SearchRun.cpp", "tests/support/PaintCounter.h"),
+    ("tools/screenshot.cpp", "bench/GeneratedWordList.h"),
+    ("tools/screenshot.cpp", "tests/support/PaintCounter.h"),
+]
+
+
+def check(source, included):
+    """The faults the check finds in a tree where `source` includes
+    `included` and nothing else includes anything."""
+    with tempfile.TemporaryDirectory() as root:
+        for path in HEADERS + [source]:
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                out.write(f'#include "{included}"\n' if path == source else "#pragma once\n")
+        return check_layers.faults(root)
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_allowed_includes_pass(self):
+        for source, included in ALLOWED:
+            with self.subTest(source=source, included=included):
+                self.assertEqual(check(source, included), [])
+
+    def test_each_wrong_include_fails_and_is_named(self):
+        for source, included in REFUSED:
+            with self.subTest(source=source, included=included):
+                found = check(source, included)
+                self.assertEqual(len(found), 1, found)
+                self.assertTrue(found[0].startswith(f"{source}:1: includes {included}: "), found)
+
+    def test_the_program_exits_with_1_on_a_fault_and_0_on_this_tree(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "os"))
+            with open(os.path.join(root, "os", "FileAccess.h"), "w", encoding="utf-8") as out:
+                out.write('#include "window/FormDescription.h"\n')
+            run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("os/FileAccess.h:1: includes window/FormDescription.h", run.stdout)
+        run = subprocess.run([sys.executable, CHECK], capture_output=True, text=True)
+        self.assertEqual((run.returncode, run.stdout), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -5,6 +5,7 @@
 
 #include "export/HitListFile.h"
 #include "os/win32/OpenInEditorWin32.h"
+#include "tests/support/DecomposedLetters.h"
 #include "tests/support/ReadBytes.h"
 #include "tests/support/TempDirectory.h"
 #include "window/FormDescription.h"
@@ -89,33 +90,18 @@ TEST_F(TSearchAndSaveTest, QueryIsTakenInTheWordListsCodePage)
 // finds what the composed query finds.
 TEST_F(TSearchAndSaveTest, DecomposedAccentsFindWhatComposedOnesFind)
 {
-    const struct {
-        wchar_t Composed;
-        wchar_t Base;
-        wchar_t Mark;
-        char Byte; // in Windows-1250
-    } letters[] = {
-        {L'\u00e1', L'a', L'\u0301', '\xE1'}, {L'\u00e9', L'e', L'\u0301', '\xE9'},
-        {L'\u00ed', L'i', L'\u0301', '\xED'}, {L'\u00f3', L'o', L'\u0301', '\xF3'},
-        {L'\u00f6', L'o', L'\u0308', '\xF6'}, {L'\u0151', L'o', L'\u030B', '\xF5'},
-        {L'\u00fa', L'u', L'\u0301', '\xFA'}, {L'\u00fc', L'u', L'\u0308', '\xFC'},
-        {L'\u0171', L'u', L'\u030B', '\xFB'}, {L'\u00c1', L'A', L'\u0301', '\xC1'},
-        {L'\u00c9', L'E', L'\u0301', '\xC9'}, {L'\u00cd', L'I', L'\u0301', '\xCD'},
-        {L'\u00d3', L'O', L'\u0301', '\xD3'}, {L'\u00d6', L'O', L'\u0308', '\xD6'},
-        {L'\u0150', L'O', L'\u030B', '\xD5'}, {L'\u00da', L'U', L'\u0301', '\xDA'},
-        {L'\u00dc', L'U', L'\u0308', '\xDC'}, {L'\u0170', L'U', L'\u030B', '\xDB'},
-    };
+    const auto &letters = testing_support::kDecomposedLetters;
     std::string list;
     for (const auto &letter : letters)
         list += std::string("kh") + letter.Byte + "z\r\nakh" + letter.Byte + "z\r\nkhaz\r\n";
     WriteProgramFile("magyarag.dat", list);
     for (const auto &letter : letters) {
         SCOPED_TRACE(std::string(1, letter.Byte));
-        SearchFor((std::wstring(L"kh") + letter.Composed + L"z").c_str());
+        SearchFor((std::wstring(L"kh") + wchar_t(letter.Composed) + L"z").c_str());
         const std::vector<std::string> composed = form->ListBox1->Items();
         EXPECT_EQ(composed, (std::vector<std::string>{std::string("kh") + letter.Byte + "z",
                                                       std::string("akh") + letter.Byte + "z"}));
-        SearchFor((std::wstring(L"kh") + letter.Base + letter.Mark + L"z").c_str());
+        SearchFor((std::wstring(L"kh") + wchar_t(letter.Base) + wchar_t(letter.Mark) + L"z").c_str());
         EXPECT_EQ(form->ListBox1->Items(), composed);
         EXPECT_EQ(Text(form->GroupBox2), "Találatok: 2 db");
     }

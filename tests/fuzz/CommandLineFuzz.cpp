@@ -9,6 +9,7 @@
 
 #include "Disagreement.h"
 #include "cli/SearchCommand.h"
+#include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
 
 #include <algorithm>

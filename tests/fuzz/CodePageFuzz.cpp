@@ -5,6 +5,7 @@
 // well-formed sequence.
 
 #include "Disagreement.h"
+#include "os/CanonicalComposition.h"
 #include "os/TextCodec.h"
 
 #include <array>
@@ -65,19 +66,23 @@ const std::map<char32_t, char> &BytesByCharacter()
     return table;
 }
 
+// Well-formed characters are composed as the query is (a letter and its
+// combining accent become the code page's one character); a malformed byte
+// is a character of its own that composes with nothing and shows as '?'.
 std::string ModelUnicodeToAnsi(std::string_view utf8)
 {
-    std::string ansi;
+    constexpr char32_t kMalformed = 0xFFFFFFFF;
+    std::u32string characters;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto character = WellFormedAt(utf8, pos);
-        if (!character) {
-            ansi += '?';
-            ++pos;
-            continue;
-        }
-        const auto found = BytesByCharacter().find(character->first);
+        characters += character ? character->first : kMalformed;
+        pos += character ? character->second : 1;
+    }
+    os::ComposeCanonically(characters);
+    std::string ansi;
+    for (const char32_t c : characters) {
+        const auto found = BytesByCharacter().find(c);
         ansi += found != BytesByCharacter().end() ? found->second : '?';
-        pos += character->second;
     }
     return ansi;
 }

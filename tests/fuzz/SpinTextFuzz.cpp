@@ -108,20 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (SpinValue(text, range) != value)
         Disagreement("SpinValue is not " + std::to_string(value) + ": " + where());
 
-    // A box whose bounds are equal is never clamped.
     const std::optional<std::string> leaving = TextOnLeaving(text, range);
-    const std::optional<std::string> expectedLeaving = low == high || (value >= low && value <= high)
-                                                           ? std::nullopt
-                                                           : std::optional(std::to_string(value < low ? low : high));
+    const std::optional<std::string> expectedLeaving =
+        value >= low && value <= high ? std::nullopt : std::optional(std::to_string(value < low ? low : high));
     if (leaving != expectedLeaving)
         Disagreement("leaving the box shows " + Shown(leaving) + " instead of " + Shown(expectedLeaving) + ": "
                      + where());
 
-    if (low < high) {
-        const std::int64_t stepped = std::clamp<std::int64_t>(std::int64_t{value} + steps, low, high);
-        const std::string shown = SteppedText(text, range, steps);
-        if (shown != std::to_string(stepped))
-            Disagreement("stepping by " + std::to_string(steps) + " shows " + fuzzing::Shown(shown) + ": " + where());
-    }
+    const std::int64_t stepped = std::clamp<std::int64_t>(std::int64_t{value} + steps, low, high);
+    const std::string shown = SteppedText(text, range, steps);
+    if (shown != std::to_string(stepped))
+        Disagreement("stepping by " + std::to_string(steps) + " shows " + fuzzing::Shown(shown) + ": " + where());
     return 0;
 }

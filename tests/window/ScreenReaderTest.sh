@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program as a screen reader meets it: on an X server, a session bus
-# and an accessibility bus of this test's own, ScreenReaderClient.py sets the
-# query, presses "Keresd!" and hears the hit count, all through AT-SPI.
+# The real program as a screen reader meets it: on the X server that
+# WithXServer.sh starts for it, and a session bus and an accessibility bus of
+# this test's own, ScreenReaderClient.py sets the query, presses "Keresd!"
+# and hears the hit count, all through AT-SPI.
 # Everything the test starts is stopped on every path, with whatever those
 # servers started in turn.
 #   ScreenReaderTest.sh PROGRAM WORD_LIST PYTHON CLIENT BUS_LAUNCHER
@@ -51,13 +52,8 @@ note_started() { started+=("$1 $(start_time "$1")"); }
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Each server writes where to reach it into a pipe once it is ready.
-mkfifo "$work/display" "$work/bus"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$work/display" 2> "$work/xvfb.log" &
-note_started $!
-read -r -t 60 number < "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$number
-
+# The bus writes where to reach it into a pipe once it is ready.
+mkfifo "$work/bus"
 dbus-daemon --session --nofork --nopidfile --print-address=3 3> "$work/bus" &
 note_started $!
 read -r -t 60 address < "$work/bus" || fail "the session bus did not start"

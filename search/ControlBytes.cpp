@@ -1,7 +1,13 @@
 #include "search/ControlBytes.h"
 
+#include "search/BlockScan.h"
+
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zengero {
 
@@ -11,82 +17,155 @@ constexpr char kLF = '\n';
 constexpr char kCR = '\r';
 constexpr char kCtrlZ = 26;
 
-void Mark(TControlBytes &found, char byte, std::uint64_t bit)
+bool Is(char byte, int wanted)
 {
-    found.LineFeeds |= byte == kLF ? bit : 0;
-    found.CarriageReturns |= byte == kCR ? bit : 0;
-    found.CtrlZs |= byte == kCtrlZ ? bit : 0;
+    return wanted == TEndingBytes::kAny || static_cast<unsigned char>(byte) == wanted;
+}
+
+// The byte a pass compares with where a byte is wanted.
+char Byte(int wanted)
+{
+    return static_cast<char>(wanted == TEndingBytes::kAny ? 0 : wanted);
 }
 
 #if defined(__SSE2__)
 
-// Sixteen bytes, which GCC keeps in one vector register.
-using TBytes16 = char __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = 16;
+using TBytes16 = signed char __attribute__((vector_size(16)));
 
-// Bit i set where lane i of a comparison result is true (all ones). The
-// vector types have no portable way to gather one bit per lane; on x86 a
-// single instruction does it.
 std::uint64_t LaneBits(TBytes16 lanes)
 {
-    return static_cast<unsigned>(__builtin_ia32_pmovmskb128(lanes)) & 0xFFFFu;
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
 }
 
-TControlBytes FindControlBytesInVectors(const char *block)
-{
-    TControlBytes found;
-    for (std::size_t i = 0; i < kControlBlock; i += kLanes) {
-        TBytes16 bytes;
-        std::memcpy(&bytes, block + i, kLanes);
-        found.LineFeeds |= LaneBits(bytes == kLF) << i;
-        found.CarriageReturns |= LaneBits(bytes == kCR) << i;
-        found.CtrlZs |= LaneBits(bytes == kCtrlZ) << i;
-    }
-    return found;
-}
+#else
+
+// The word pass as a loop's pass.
+class TWordPass {
+public:
+    explicit TWordPass(TEndingBytes ending) : ending_(ending) {}
+    TControlBytes operator()(const char *block) const { return FindControlBytesInWords(block, ending_); }
+
+private:
+    TEndingBytes ending_;
+};
 
 #endif
 
 } // namespace
 
-TControlBytes FindControlBytes(const char *block)
+TControlBytes FindControlBytes(const char *block, TEndingBytes ending)
 {
 #if defined(__SSE2__)
-    return FindControlBytesInVectors(block);
+    return VectorControlBytes<TBytes16, LaneBits>(block, ending);
 #else
-    return FindControlBytesInWords(block);
+    return FindControlBytesInWords(block, ending);
 #endif
 }
 
-TControlBytes FindControlBytesInWords(const char *block)
+TControlBytes FindControlBytesInWords(const char *block, TEndingBytes ending)
 {
     // Bytes below 27 (the three and the other control codes) are marked
     // eight at a time; the byte above a marked one may be marked too. Text
-    // holds few of them, so each marked byte is then looked at.
+    // holds few of them, so each marked byte is then looked at. The
+    // ending's bytes are found exactly: no carry crosses a byte.
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
     constexpr std::uint64_t kGatherHighBits = 0x0102040810204080u;
-    std::uint64_t marked = 0;
-    for (std::size_t i = 0; i < kControlBlock; i += 8) {
+    const auto zeroBytes = [](std::uint64_t bytes) { return ~(((bytes & kLowBits) + kLowBits) | bytes | kLowBits); };
+    const auto gather = [](std::uint64_t highBits) { return ((highBits >> 7) * kGatherHighBits) >> 56; };
+    const auto load = [](const char *at) {
         std::uint64_t bytes;
-        std::memcpy(&bytes, block + i, 8);
+        std::memcpy(&bytes, at, 8);
         if constexpr (std::endian::native == std::endian::big)
             bytes = __builtin_bswap64(bytes);
-        const std::uint64_t marks = (bytes - kOnes * (kCtrlZ + 1)) & ~bytes & kHighBits;
-        marked |= (((marks >> 7) * kGatherHighBits) >> 56) << i;
+        return bytes;
+    };
+    const std::uint64_t last = kOnes * static_cast<unsigned char>(Byte(ending.Last));
+    const std::uint64_t beforeLast = kOnes * static_cast<unsigned char>(Byte(ending.BeforeLast));
+    const std::uint64_t anyLast = ending.Last == TEndingBytes::kAny ? kHighBits : 0;
+    const std::uint64_t anyBeforeLast = ending.BeforeLast == TEndingBytes::kAny ? kHighBits : 0;
+    std::uint64_t marked = 0;
+    std::uint64_t endings = 0;
+    for (std::size_t i = 0; i < kControlBlock; i += 8) {
+        const std::uint64_t bytes = load(block + i);
+        marked |= gather((bytes - kOnes * (kCtrlZ + 1)) & ~bytes & kHighBits) << i;
+        endings |= gather((zeroBytes(load(block + i - 1) ^ last) | anyLast)
+                          & (zeroBytes(load(block + i - 2) ^ beforeLast) | anyBeforeLast))
+                   << i;
     }
     TControlBytes found;
-    for (; marked != 0; marked &= marked - 1)
-        Mark(found, block[std::countr_zero(marked)], marked & (~marked + 1));
+    std::uint64_t carriageReturns = 0;
+    for (; marked != 0; marked &= marked - 1) {
+        const std::uint64_t bit = marked & (~marked + 1);
+        const char byte = block[std::countr_zero(marked)];
+        found.LineFeeds |= byte == kLF ? bit : 0;
+        carriageReturns |= byte == kCR ? bit : 0;
+        found.CtrlZs |= byte == kCtrlZ ? bit : 0;
+    }
+    const std::uint64_t lineFeedAfter = block[kControlBlock] == kLF ? std::uint64_t{1} << 63 : 0;
+    found.LoneCRs = carriageReturns & ~((found.LineFeeds >> 1) | lineFeedAfter);
+    found.EndingBreaks = endings & (found.LineFeeds | carriageReturns);
     return found;
 }
 
-TControlBytes FindControlBytesOneByOne(const char *block)
+TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending)
 {
     TControlBytes found;
-    for (std::size_t i = 0; i < kControlBlock; ++i)
-        Mark(found, block[i], std::uint64_t{1} << i);
+    for (std::size_t i = 0; i < kControlBlock; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        const char byte = block[i];
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        const bool afterEnding = Is(block[at - 1], ending.Last) && Is(block[at - 2], ending.BeforeLast);
+        found.LineFeeds |= byte == kLF ? bit : 0;
+        found.LoneCRs |= byte == kCR && block[i + 1] != kLF ? bit : 0;
+        found.CtrlZs |= byte == kCtrlZ ? bit : 0;
+        found.EndingBreaks |= afterEnding && (byte == kLF || byte == kCR) ? bit : 0;
+    }
     return found;
+}
+
+#if defined(ZENGERO_WIDE_PASS)
+
+bool WideControlBytesUsable()
+{
+    // Asked here, in code built for every processor of the kind.
+    static const bool usable = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
+    return usable;
+}
+
+#else
+
+bool WideControlBytesUsable()
+{
+    return false;
+}
+
+TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+{
+    return FindControlBytes(block, ending);
+}
+
+std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+                             TStop *stops)
+{
+    return FindLineEnds(data, size, ending, blocks, stops);
+}
+
+#endif
+
+std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks, TStop *stops)
+{
+    if (WideControlBytesUsable())
+        return FindLineEndsWide(data, size, ending, blocks, stops);
+#if defined(__SSE2__)
+    return ScanWithVectors<TBytes16, LaneBits>(data, size, ending, blocks, stops);
+#else
+    return ScanBlocks(data, size, blocks, stops, TWordPass(ending));
+#endif
 }
 
 } // namespace zengero

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "search/ControlBytes.h"
+#include "search/LineFilter.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,21 +14,20 @@ namespace zengero {
 
 class TLineEndCursor;
 
-// The line ends of one 64-byte block: bit i stands for byte i.
-struct TBlockLineEnds {
-    std::uint64_t LineFeeds = 0;
-    std::uint64_t LoneCRs = 0; // CRs that no LF follows
-};
-
-// The line ends of a buffer of word-list bytes, found in one pass over the
-// buffer when it is filled.
+// The line ends of a buffer of word-list bytes, and the lines worth a closer
+// look, found in one pass over the buffer when it is filled.
 class TLineEnds {
 public:
     static constexpr std::size_t kBlock = 64;
-    // Bytes in front of the data that must be readable and not CR: a line
-    // filter reads a few bytes before each line end.
+    // Bytes in front of the data that must be readable and not CR: the
+    // passes and a line filter read a few bytes before a line.
     static constexpr std::size_t kFrontPadding = 16;
+    // Bytes after the data's last block that must be readable.
+    static constexpr std::size_t kBackPadding = 16;
+    // The most a buffer holds: its positions fit in 32 bits.
+    static constexpr std::size_t kMaxCapacity = std::size_t{1} << 30;
 
+    // At most kMaxCapacity.
     explicit TLineEnds(std::size_t capacity);
 
     // Bytes the data must have room for: the capacity in whole blocks.
@@ -32,32 +35,50 @@ public:
 
     // Finds the line ends of the first `size` bytes of `data` and returns
     // how many of them are data: all, or those before the first Ctrl-Z.
-    std::size_t Find(char *data, std::size_t size);
+    // The candidates are the lines that end in `ending`. Writes zeros after
+    // the data, up to the back padding.
+    std::size_t Find(char *data, std::size_t size, TEndingBytes ending);
 
-    // A walk over the lines found last, from `position` on.
-    TLineEndCursor CursorAt(const char *data, std::size_t position) const;
+    // A walk over the lines found last, from their start.
+    TLineEndCursor Start(const char *data) const;
 
 private:
     std::vector<TBlockLineEnds> blocks_;
+    // One stop for each line and lone CR at most, and the end; the pages
+    // that no stop reaches are never touched.
+    std::unique_ptr<TStop[]> stops_;
     std::size_t found_ = 0; // blocks holding data
 };
 
-// Walks the line ends found by TLineEnds one LF at a time: a few
-// instructions a line, whatever the line's length. A plain value, so that a
-// loop can keep it in registers.
+// Walks the line ends found by TLineEnds one LF at a time, or passes the
+// lines up to the next stop at once. A plain value, so that a loop can keep
+// it in registers.
 class TLineEndCursor {
 public:
     TLineEndCursor() = default;
-    TLineEndCursor(const char *data, const TBlockLineEnds *blocks, std::size_t count, std::size_t position)
-        : data_(data), blocksEnd_(blocks + count), position_(position), block_(blocksEnd_)
+    TLineEndCursor(const char *data, const TBlockLineEnds *blocks, std::size_t count, const TStop *stops)
+        : data_(data), blocks_(blocks), blocksEnd_(blocks + count), stop_(stops)
     {
-        const std::size_t block = position / TLineEnds::kBlock;
-        if (block < count)
-            EnterBlock(blocks + block, block * TLineEnds::kBlock, position % TLineEnds::kBlock);
+        MoveTo(0, 0);
     }
 
-    // Where the current line starts.
+    // Where the current line starts, and how many LFs come before it.
     std::size_t Position() const { return position_; }
+    std::size_t Line() const { return line_; }
+
+    // Moves to the line at `position`, after `line` LFs.
+    void MoveTo(std::size_t position, std::size_t line)
+    {
+        position_ = position;
+        line_ = line;
+        const std::size_t block = position / TLineEnds::kBlock;
+        if (blocks_ + block < blocksEnd_) {
+            EnterBlock(blocks_ + block, block * TLineEnds::kBlock, position % TLineEnds::kBlock);
+        } else {
+            block_ = blocksEnd_;
+            lineFeeds_ = loneCRs_ = 0;
+        }
+    }
 
     // Finds the LF that ends the current line. False when the buffer does
     // not hold it or a lone CR comes first.
@@ -82,9 +103,18 @@ public:
     {
         lineFeeds_ &= lineFeeds_ - 1;
         position_ = lineEnd + 1;
+        ++line_;
     }
 
+    // Passes at most `limit` lines that `filter` rejects and tells how
+    // many: the lines up to the next stop without a look at them, a stop's
+    // line by the filter. Stops where NextLineEnd would fail. The filter
+    // must be the one whose ending found the stops.
+    std::size_t PassRejectedLines(const TLineFilter &filter, std::size_t limit);
+
 private:
+    void PassLineEnds(std::size_t count);
+
     // Takes the bits of `block`, which starts at `start` in the data, from
     // bit `from` on. Only the LFs before the first lone CR count: that line
     // has to be read byte by byte.
@@ -110,8 +140,11 @@ private:
     }
 
     const char *data_ = nullptr;
+    const TBlockLineEnds *blocks_ = nullptr;
     const TBlockLineEnds *blocksEnd_ = nullptr;
+    const TStop *stop_ = nullptr; // none before it is at or after line_
     std::size_t position_ = 0;
+    std::size_t line_ = 0;
     // The block that holds position_ (blocksEnd_ when none does), with only
     // its bits at or after position_ left, and of its LFs only those before
     // its first lone CR.
@@ -121,9 +154,9 @@ private:
     std::uint64_t loneCRs_ = 0;
 };
 
-inline TLineEndCursor TLineEnds::CursorAt(const char *data, std::size_t position) const
+inline TLineEndCursor TLineEnds::Start(const char *data) const
 {
-    return TLineEndCursor(data, blocks_.data(), found_, position);
+    return TLineEndCursor(data, blocks_.data(), found_, stops_.get());
 }
 
 } // namespace zengero

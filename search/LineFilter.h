@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/ControlBytes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,21 @@ public:
         std::fill(mask + kBytesRead - k, mask + kBytesRead, '\xFF');
         std::memcpy(&endingBytes_, bytes, kBytesRead);
         std::memcpy(&endingMask_, mask, kBytesRead);
+    }
+
+    // A filter that lets every line through.
+    static TLineFilter Everything() { return TLineFilter(0, kNoLimit, {}); }
+
+    // The last two bytes of every line that may pass, where the filter asks
+    // for them.
+    TEndingBytes EndingBytes() const
+    {
+        TEndingBytes bytes;
+        if (!ending_.empty())
+            bytes.Last = static_cast<unsigned char>(ending_.back());
+        if (ending_.size() >= 2)
+            bytes.BeforeLast = static_cast<unsigned char>(ending_[ending_.size() - 2]);
+        return bytes;
     }
 
     // A filter that lets no line through.

@@ -83,12 +83,12 @@ void RunSearch(TSearchWindow &window, const TWordListOpener &open)
 
     const std::string query = window.Query();
     const TWordMatcher matcher(query, window.Settings());
-    const TLineFilter filter = matcher.LineFilter();
+    reader.SetLineFilter(matcher.LineFilter());
     TProgressTracker progress(window, dictionary.NominalWordCount);
     do {
         // Lines that cannot be hits are passed where they lie, a buffer at a
         // time; the test for the end follows them as it follows any line.
-        if (const std::size_t skipped = reader.SkipLines(filter, progress.LinesBeforeNextCheck())) {
+        if (const std::size_t skipped = reader.SkipLines(progress.LinesBeforeNextCheck())) {
             progress.LinesRead(skipped);
             continue;
         }

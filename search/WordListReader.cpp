@@ -28,9 +28,9 @@ void AppendWithoutCR(std::string &word, const char *begin, const char *end)
 
 TWordListReader::TWordListReader(std::unique_ptr<TByteSource> source, std::size_t bufferSize)
     : source_(std::move(source)),
-      bufferSize_(std::max<std::size_t>(bufferSize, 1)),
+      bufferSize_(std::clamp<std::size_t>(bufferSize, 1, TLineEnds::kMaxCapacity)),
       lineEnds_(bufferSize_),
-      buffer_(TLineEnds::kFrontPadding + lineEnds_.PaddedSize())
+      buffer_(TLineEnds::kFrontPadding + lineEnds_.PaddedSize() + TLineEnds::kBackPadding)
 {
 }
 
@@ -44,9 +44,9 @@ bool TWordListReader::FillBuffer()
     if (dataEnded_)
         return false;
     const std::size_t read = source_->Read(Data(), bufferSize_);
-    filled_ = lineEnds_.Find(Data(), read);
+    filled_ = lineEnds_.Find(Data(), read, filter_.EndingBytes());
     dataEnded_ = read == 0 || filled_ < read;
-    lines_ = lineEnds_.CursorAt(Data(), 0);
+    lines_ = lineEnds_.Start(Data());
     return filled_ > 0;
 }
 
@@ -69,21 +69,14 @@ std::string_view TWordListReader::ReadWordView()
     return word;
 }
 
-std::size_t TWordListReader::SkipLines(const TLineFilter &sharedFilter, std::size_t limit)
+void TWordListReader::SetLineFilter(const TLineFilter &filter)
 {
-    // Copies the compiler can keep in registers: the caller's filter might
-    // lie in this reader as far as it knows, and the bytes read here might
-    // be the members.
-    const TLineFilter filter = sharedFilter;
-    TLineEndCursor lines = lines_;
-    std::size_t left = limit;
-    std::size_t lineEnd;
-    while (left > 0 && lines.NextLineEnd(lineEnd) && !filter.MayPassInBuffer(lines.LineBefore(lineEnd))) {
-        lines.PassLineEnd(lineEnd);
-        --left;
-    }
-    lines_ = lines;
-    return limit - left;
+    filter_ = filter;
+}
+
+std::size_t TWordListReader::SkipLines(std::size_t limit)
+{
+    return lines_.PassRejectedLines(filter_, limit);
 }
 
 // Any line: one that goes on in the next buffer or holds a lone CR.
@@ -95,7 +88,7 @@ const std::string &TWordListReader::ReadWordAcrossBuffers()
         const char *limit = Data() + filled_;
         const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', limit - begin));
         AppendWithoutCR(word_, begin, lf ? lf : limit);
-        lines_ = lineEnds_.CursorAt(Data(), (lf ? lf + 1 : limit) - Data());
+        lines_.MoveTo((lf ? lf + 1 : limit) - Data(), lines_.Line() + (lf ? 1 : 0));
         if (lf)
             break;
     }

@@ -33,12 +33,17 @@ public:
     // True when no data is left. Does not move the read position.
     bool AtEnd();
 
-    // Moves past at most `limit` lines that `filter` rejects, as that many
+    // The filter whose rejected lines SkipLines passes; every line passes
+    // until one is set. Keeps a copy of `filter`, whose ending must outlive
+    // the reader. Set it before the first read.
+    void SetLineFilter(const TLineFilter &filter);
+
+    // Moves past at most `limit` lines that the filter rejects, as that many
     // ReadWord calls would, and tells how many. Stops in front of a line the
     // filter may pass, a line with a lone CR and the end of what has been
     // read from the file: ReadWord and AtEnd go on from there. Never reads
     // the file, so it cannot fail.
-    std::size_t SkipLines(const TLineFilter &filter, std::size_t limit);
+    std::size_t SkipLines(std::size_t limit);
 
 private:
     const std::string &ReadWordAcrossBuffers();
@@ -46,9 +51,10 @@ private:
     char *Data();
 
     std::unique_ptr<TByteSource> source_;
+    TLineFilter filter_ = TLineFilter::Everything();
     std::size_t bufferSize_;
     TLineEnds lineEnds_;
-    std::vector<char> buffer_; // the front padding, then bufferSize_ rounded up to whole blocks
+    std::vector<char> buffer_; // the front padding, bufferSize_ rounded up to whole blocks, the back padding
     std::size_t filled_ = 0;
     bool dataEnded_ = false;
     TLineEndCursor lines_; // holds the read position

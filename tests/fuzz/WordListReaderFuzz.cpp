@@ -1,7 +1,7 @@
 // The word-list reader on any bytes, with its buffer size, the source's
 // delivery chunk, a read failure and the way each line is read all taken
 // from the input; the words must be those of the byte model. The control
-// byte passes (the vector one and the word-at-a-time one) are checked on
+// byte passes (the vector ones and the word-at-a-time one) are checked on
 // every block of the input against the byte-by-byte pass.
 
 #include "Disagreement.h"
@@ -33,18 +33,29 @@ std::size_t Size(FuzzedDataProvider &input)
     return 1 + input.ConsumeIntegralInRange<std::size_t>(0, (std::size_t{1} << bits) - 1);
 }
 
-void CheckControlBytes(const std::string &content, std::size_t shift)
+void CheckControlBytes(const std::string &content, std::size_t shift, TEndingBytes ending)
 {
+    struct TPass {
+        TControlBytes (*find)(const char *, TEndingBytes);
+        const char *name;
+    };
+    const TPass passes[] = {{FindControlBytes, "the default pass"},
+                            {FindControlBytesInWords, "the word pass"},
+                            {FindControlBytesWide, "the wide pass"}};
     for (std::size_t at = shift; at < content.size(); at += kControlBlock) {
-        std::string block = content.substr(at, kControlBlock);
-        block.resize(kControlBlock, '\n');
-        const TControlBytes expected = FindControlBytesOneByOne(block.data());
-        for (const auto find : {FindControlBytes, FindControlBytesInWords}) {
-            const TControlBytes found = find(block.data());
-            if (found.LineFeeds != expected.LineFeeds || found.CarriageReturns != expected.CarriageReturns
-                || found.CtrlZs != expected.CtrlZs)
-                Disagreement("control bytes of the block " + Shown(block) + " at " + std::to_string(at) + " ("
-                             + (find == FindControlBytes ? "the default pass" : "the word pass") + ")");
+        // The block and the bytes around it that the passes read.
+        const std::size_t before = std::min(at, kBytesReadBeforeBlock);
+        std::string bytes = std::string(kBytesReadBeforeBlock - before, '\0')
+                            + content.substr(at - before, before + kControlBlock + kBytesReadAfterBlock);
+        bytes.resize(kBytesReadBeforeBlock + kControlBlock + kBytesReadAfterBlock, '\n');
+        const char *block = bytes.data() + kBytesReadBeforeBlock;
+        const TControlBytes expected = FindControlBytesOneByOne(block, ending);
+        for (const TPass &pass : passes) {
+            if (pass.find == FindControlBytesWide && !WideControlBytesUsable())
+                continue;
+            if (pass.find(block, ending) != expected)
+                Disagreement("control bytes of the block " + Shown(bytes) + " at " + std::to_string(at) + " ("
+                             + pass.name + ")");
         }
     }
 }
@@ -80,13 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string ending = input.ConsumeRandomLengthString(12);
     const std::string content = input.ConsumeRemainingBytesAsString();
 
-    CheckControlBytes(content, shift);
+    const TLineFilter filter(minLength, maxLength, ending);
+    CheckControlBytes(content, shift, filter.EndingBytes());
 
     const std::vector<std::string> model = ModelWords(content);
     const bool fails = FailureReachesReader(content, failAfter);
     const std::size_t handedOut = fails ? WordsBeforeFailure(content, failAfter) : model.size();
-    const TLineFilter filter(minLength, maxLength, ending);
     TWordListReader reader(std::make_unique<TMemorySource>(content, chunk, failAfter), bufferSize);
+    reader.SetLineFilter(filter);
 
     // Reads as a search does: lines passed where the filter rejects them,
     // the others read with or without a copy.
@@ -98,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool failed = false;
     try {
         do {
-            if (const std::size_t skipped = reader.SkipLines(filter, 1 + ways() % 8)) {
+            if (const std::size_t skipped = reader.SkipLines(1 + ways() % 8)) {
                 for (std::size_t i = 0; i < skipped; ++i) {
                     if (words.size() >= model.size() || filter.MayPass(model[words.size()]))
                         Disagreement("passed a line that the filter lets through: " + where());

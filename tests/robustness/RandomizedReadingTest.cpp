@@ -56,9 +56,10 @@ TLineFilter RandomFilter(std::mt19937 &random)
 std::vector<std::string> ReadLikeASearch(TWordListReader &reader, const TLineFilter &filter,
                                          const std::vector<std::string> &model, std::mt19937 &random)
 {
+    reader.SetLineFilter(filter);
     std::vector<std::string> words;
     do {
-        if (const std::size_t skipped = reader.SkipLines(filter, 1 + random() % 8)) {
+        if (const std::size_t skipped = reader.SkipLines(1 + random() % 8)) {
             for (std::size_t i = 0; i < skipped; ++i) {
                 if (words.size() >= model.size() || filter.MayPass(model[words.size()])) {
                     ADD_FAILURE() << "passed line " << words.size() << ", which the filter lets through";

@@ -121,8 +121,9 @@ TEST(WordListReaderTest, SkipLinesPassesOnlyRejectedLinesOfTheBuffer)
     };
     for (const TSkipCase &c : cases) {
         TWordListReader reader(std::make_unique<TMemorySource>(c.content));
+        reader.SetLineFilter(filter);
         EXPECT_EQ(reader.AtEnd(), c.content.empty()); // fills the buffer
-        EXPECT_EQ(reader.SkipLines(filter, c.limit), c.skipped) << c.content;
+        EXPECT_EQ(reader.SkipLines(c.limit), c.skipped) << c.content;
         EXPECT_EQ(reader.ReadWord(), c.next) << c.content;
     }
 }

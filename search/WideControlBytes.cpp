@@ -1,0 +1,33 @@
+// Built for processors with 32-byte vectors and a bit-count instruction;
+// called only where WideControlBytesUsable() says the processor has them.
+
+#include "search/BlockScan.h"
+#include "search/ControlBytes.h"
+
+#include <immintrin.h>
+
+namespace zengero {
+
+namespace {
+
+using TBytes32 = signed char __attribute__((vector_size(32)));
+
+std::uint64_t LaneBits(TBytes32 lanes)
+{
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(lanes)));
+}
+
+} // namespace
+
+TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+{
+    return VectorControlBytes<TBytes32, LaneBits>(block, ending);
+}
+
+std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+                             TStop *stops)
+{
+    return ScanWithVectors<TBytes32, LaneBits>(data, size, ending, blocks, stops);
+}
+
+} // namespace zengero

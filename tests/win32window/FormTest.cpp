@@ -452,4 +452,25 @@ TEST_F(TFormTest, GaugeClampsAndPaintsOnlyOnChange)
     EXPECT_EQ(gauge.Paints(), before + 2);
 }
 
+// What a search shows while it runs, when no message is handled: the
+// window's own pixels, read back right after each change.
+TEST_F(TFormTest, GaugeShowsEachPercentageOnTheWindowAtOnce)
+{
+    TGauge &gauge = *form->Gauge1;
+    RECT box;
+    ::GetClientRect(gauge.Handle(), &box);
+    const auto pixelNearTheLeft = [&] {
+        HDC dc = ::GetDC(gauge.Handle());
+        const COLORREF pixel = ::GetPixel(dc, 3, box.bottom / 2);
+        ::ReleaseDC(gauge.Handle(), dc);
+        return pixel;
+    };
+    gauge.SetProgress(0);
+    EXPECT_EQ(pixelNearTheLeft(), ::GetSysColor(COLOR_WINDOW));
+    gauge.SetProgress(100);
+    EXPECT_EQ(pixelNearTheLeft(), ::GetSysColor(COLOR_HIGHLIGHT));
+    gauge.SetProgress(0);
+    EXPECT_EQ(pixelNearTheLeft(), ::GetSysColor(COLOR_WINDOW));
+}
+
 } // namespace

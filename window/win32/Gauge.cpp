@@ -25,8 +25,15 @@ void TGauge::SetProgress(int progress)
 {
     if (!value_.SetProgress(progress))
         return;
-    // A search handles no messages while it runs: paint now.
-    ::RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // A search handles no messages while it runs: paint now, straight
+    // through the window's DC. Invalidating and painting on WM_PAINT would
+    // take the system several trips through its window manager a paint.
+    HDC dc = ::GetDC(handle_);
+    if (!dc)
+        return;
+    ++paints_;
+    CallHandler([&] { Paint(dc); });
+    ::ReleaseDC(handle_, dc);
 }
 
 // Drawn straight onto the window: a bitmap in between would double the cost

@@ -1,9 +1,13 @@
 #include "tests/support/FakeSearchWindow.h"
 #include "tests/support/MemorySource.h"
+#include "tests/support/TempDirectory.h"
 #include "search/SearchRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 using namespace zengero;
@@ -163,3 +167,77 @@ TEST(SearchRunTest, CaptionHasNoThousandsGrouping)
 }
 
 } // namespace
+
+// A window that runs `onProgress` when the gauge first reaches `at`.
+class TProgressTriggerWindow final : public TSearchWindow {
+public:
+    std::vector<std::string> hits;
+    std::string caption;
+    std::int32_t at = 0;
+    std::function<void()> onProgress;
+
+    void ClearHits() override { hits.clear(); }
+    void AppendHit(std::string_view word) override { hits.emplace_back(word); }
+    std::int64_t HitCount() const override { return static_cast<std::int64_t>(hits.size()); }
+    std::string Query() const override { return "alma"; }
+    TSearchSettings Settings() const override { return {}; }
+    int CheckedDictionary() const override { return 0; }
+    void SetProgress(std::int32_t progress) override
+    {
+        if (progress >= at && onProgress)
+            std::exchange(onProgress, nullptr)();
+    }
+    void SetHitCountCaption(const std::string &text) override { caption = text; }
+};
+
+// A list cut short while it is searched: to nothing, behind the place being
+// read, or ahead of it inside a line. The search ends without a failure,
+// and its hits are the list's first lines in order: those read before the
+// cut, and ahead of it every whole line the file still holds.
+TEST(SearchRunTest, ListThatShrinksWhileSearchedGivesItsFirstLines)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the reader holds a list against writers while it reads it";
+#else
+    constexpr std::size_t kLines = 200000;
+    constexpr std::size_t kLineBytes = 13; // "w000000alma\r\n"
+    std::string content;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < kLines; ++i) {
+        char word[16];
+        std::snprintf(word, sizeof word, "w%06zualma", i);
+        words.emplace_back(word);
+        content += words.back() + "\r\n";
+    }
+    const testing_support::TTempDirectory folder;
+    const auto path = folder.Write("list.dat", content);
+    // The gauge reaches 5 % of magyar.dat's nominal count (33,600) after
+    // some 1,513 lines, 20 KB: inside the reader's first buffer.
+    const std::size_t linesAtCut = 1500;
+    const std::size_t buffered = 64 * 1024 / kLineBytes + 1;
+    struct TCut {
+        std::uintmax_t size;
+        std::size_t fewest, most; // hits
+    };
+    const std::size_t aheadLines = 600000 / kLineBytes;
+    const TCut cuts[] = {
+        {0, linesAtCut, linesAtCut + buffered},
+        {100, linesAtCut, linesAtCut + buffered},
+        {aheadLines * kLineBytes + 5, aheadLines, aheadLines},
+    };
+    for (const TCut &cut : cuts) {
+        folder.Write("list.dat", content);
+        TProgressTriggerWindow window;
+        window.at = 5;
+        window.onProgress = [&] { std::filesystem::resize_file(path, cut.size); };
+        RunSearch(window, [&](const TDictionaryInfo &) { return OpenWordList(path.string()); });
+        EXPECT_FALSE(window.onProgress) << "the cut was made";
+        EXPECT_GE(window.hits.size(), cut.fewest) << "cut to " << cut.size;
+        EXPECT_LE(window.hits.size(), cut.most) << "cut to " << cut.size;
+        const std::size_t compared = std::min(window.hits.size(), words.size());
+        EXPECT_TRUE(std::equal(window.hits.begin(), window.hits.begin() + compared, words.begin()))
+            << "cut to " << cut.size;
+        EXPECT_EQ(window.caption, HitCountCaption(static_cast<std::int64_t>(window.hits.size())));
+    }
+#endif
+}

@@ -2,8 +2,10 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -72,26 +74,77 @@ void TGauge::SetProgress(int progress)
 
 // The part of the gauge that no sibling stacked above it covers: a paint of
 // a part that one covers would make Qt paint that sibling too, whole, at
-// every change.
-QRegion TGauge::UncoveredRegion() const
+// every change. Found again when the gauge or its parent changes size or
+// place, which is when the form is laid out anew.
+const QRegion &TGauge::UncoveredRegion()
 {
-    QRegion region = rect();
+    const QSize parentSize = parentWidget() ? parentWidget()->size() : QSize();
+    if (uncoveredFor_ == geometry() && uncoveredInParent_ == parentSize && !uncovered_.isEmpty())
+        return uncovered_;
+    uncoveredFor_ = geometry();
+    uncoveredInParent_ = parentSize;
+    uncovered_ = rect();
     if (!parentWidget())
-        return region;
+        return uncovered_;
     const QObjectList &siblings = parentWidget()->children();
     for (auto above = std::find(siblings.begin(), siblings.end(), this); above != siblings.end(); ++above) {
         const auto *sibling = qobject_cast<const QWidget *>(*above);
         if (sibling && sibling != this && sibling->isVisible() && !sibling->isWindow())
-            region -= sibling->geometry().translated(-pos());
+            uncovered_ -= sibling->geometry().translated(-pos());
     }
-    return region;
+    return uncovered_;
 }
 
 void TGauge::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        texts_.fill(QStaticText());
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        figures_.fill(TFigure());
     QWidget::changeEvent(event);
+}
+
+void TGauge::resizeEvent(QResizeEvent *event)
+{
+    figures_.fill(TFigure());
+    QWidget::resizeEvent(event);
+}
+
+// The figure of the percentage shown, centred in `inside`, in images of the
+// format the gauge is painted in, so that they hold the very pixels the
+// glyphs would have given there.
+TGauge::TFigure &TGauge::Figure(const QRect &inside, QImage::Format format)
+{
+    TFigure &figure = figures_[static_cast<std::size_t>(value_.PercentDone())];
+    if (!figure.Plain.isNull() && figure.Plain.format() == format
+        && figure.Plain.devicePixelRatio() == devicePixelRatioF())
+        return figure;
+    const QString text = QString::fromStdString(value_.PercentText());
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), font());
+    const QSizeF size = layout.size();
+    const QPointF at(inside.left() + (inside.width() - size.width()) / 2,
+                     inside.top() + (inside.height() - size.height()) / 2);
+    // A glyph may reach a little beyond the text's box.
+    figure.Box = QRectF(at, size).toAlignedRect().adjusted(-2, -2, 2, 2) & inside;
+    figure.Plain = DrawnFigure(figure.Box, text, at, QPalette::Base, QPalette::Text, format);
+    figure.OnBar = DrawnFigure(figure.Box, text, at, QPalette::Highlight, QPalette::HighlightedText, format);
+    return figure;
+}
+
+QImage TGauge::DrawnFigure(const QRect &box, const QString &text, QPointF at, QPalette::ColorRole background,
+                           QPalette::ColorRole colour, QImage::Format format) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(box.size()) * ratio).toSize(), format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(background));
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setPen(palette().color(colour));
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    painter.drawStaticText(at - box.topLeft(), layout);
+    return image;
 }
 
 void TGauge::paintEvent(QPaintEvent *)
@@ -100,33 +153,31 @@ void TGauge::paintEvent(QPaintEvent *)
     const QRect frame = rect();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
     const QRect bar(inside.left(), inside.top(), value_.FilledWidth(inside.width()), inside.height());
+    const QRect rest = inside.adjusted(bar.width(), 0, 0, 0);
 
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.fillRect(inside, palette().color(QPalette::Base));
+    // Filled rectangles only: an outline drawn with a pen costs the raster
+    // engine many times more than the whole fill.
+    painter.fillRect(frame, palette().color(QPalette::Dark));
+    painter.fillRect(rest, palette().color(QPalette::Base));
     painter.fillRect(bar, palette().color(QPalette::Highlight));
 
-    QStaticText &text = texts_[static_cast<std::size_t>(value_.PercentDone())];
-    if (text.text().isEmpty()) {
-        text.setText(QString::fromStdString(value_.PercentText()));
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), font());
-    }
-    const QSizeF size = text.size();
-    const QPointF at(inside.left() + (inside.width() - size.width()) / 2,
-                     inside.top() + (inside.height() - size.height()) / 2);
-
-    // The figure is drawn twice, clipped to each side of the bar's edge, so
+    // The images of the format painted on; where that is no image, one
+    // that any device takes.
+    const QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage::Format format = device && device->devType() == QInternal::Image
+                                      ? static_cast<const QImage *>(device)->format()
+                                      : QImage::Format_ARGB32_Premultiplied;
+    // On each side of the bar's edge the figure in that side's colours, so
     // that it stays readable where the bar passes under it.
-    painter.setFont(font());
-    painter.save();
-    painter.setClipRect(inside.adjusted(bar.width(), 0, 0, 0));
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawStaticText(at, text);
-    painter.restore();
-    painter.setClipRect(bar);
-    painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawStaticText(at, text);
+    const TFigure &figure = Figure(inside, format);
+    if (rest.intersects(figure.Box)) {
+        painter.setClipRect(rest);
+        painter.drawImage(figure.Box.topLeft(), figure.Plain);
+    }
+    if (bar.intersects(figure.Box)) {
+        painter.setClipRect(bar);
+        painter.drawImage(figure.Box.topLeft(), figure.OnBar);
+    }
 }
 
 } // namespace zengero

@@ -2,7 +2,8 @@
 
 #include "window/GaugeRules.h"
 
-#include <QStaticText>
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -27,14 +28,27 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QRegion UncoveredRegion() const;
+    // A percentage's figure, drawn once on either side's background: a
+    // search shows them all, and copying pixels costs a paint far less
+    // than drawing glyphs.
+    struct TFigure {
+        QRect Box; // where the images go
+        QImage Plain, OnBar;
+    };
+
+    const QRegion &UncoveredRegion();
+    TFigure &Figure(const QRect &inside, QImage::Format format);
+    QImage DrawnFigure(const QRect &box, const QString &text, QPointF at, QPalette::ColorRole background,
+                       QPalette::ColorRole colour, QImage::Format format) const;
 
     TGaugeValue value_;
-    // Each percentage's text, laid out when first shown: a search shows
-    // them all, and laying text out is most of a paint's cost.
-    std::array<QStaticText, TGaugeValue::MaxValue + 1> texts_;
+    std::array<TFigure, TGaugeValue::MaxValue + 1> figures_;
+    QRegion uncovered_;
+    QRect uncoveredFor_;      // the geometry uncovered_ was found for
+    QSize uncoveredInParent_; // and the parent's size
 };
 
 } // namespace zengero

@@ -75,11 +75,12 @@ TEST(ControlBytesTest, MasksMeanWhatTheySay)
 TEST(ControlBytesTest, RandomBlocksRichInControlBytes)
 {
     std::mt19937 random(26);
-    const char kBytes[] = {'\n', '\r', '\x1A', '\x1B', '\0', 'a', 'm', '\x8A', '\xE1', '\xFF', '\x0B'};
+    const char kSamples[] = {'\n', '\r', '\x1A', '\x1B', '\0', 'a', 'm', '\x8A', '\xE1', '\xFF', '\x0B'};
     for (int i = 0; i < 20000; ++i) {
         std::string bytes(kBytes, ' ');
+        ASSERT_EQ(bytes.size(), kBytesReadBeforeBlock + kControlBlock + kBytesReadAfterBlock);
         for (char &c : bytes)
-            c = kBytes[random() % std::size(kBytes)];
+            c = kSamples[random() % std::size(kSamples)];
         ExpectSameMasks(bytes, "random block " + std::to_string(i));
     }
 }

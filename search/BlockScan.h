@@ -27,7 +27,7 @@ struct TRareBytes {
 
 // The lone CRs and Ctrl-Zs of a block, a byte at a time: the vector pass
 // only finds out whether it has any, which it seldom has.
-[[gnu::noinline]] TRareBytes FindRareBytes(const char *block)
+[[gnu::noinline]] inline TRareBytes FindRareBytes(const char *block)
 {
     TRareBytes found{0, 0};
     for (std::size_t i = 0; i < kControlBlock; ++i) {

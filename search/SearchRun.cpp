@@ -87,10 +87,13 @@ void RunSearch(TSearchWindow &window, const TWordListOpener &open)
     TProgressTracker progress(window, dictionary.NominalWordCount);
     do {
         // Lines that cannot be hits are passed where they lie, a buffer at a
-        // time; the test for the end follows them as it follows any line.
-        if (const std::size_t skipped = reader.SkipLines(progress.LinesBeforeNextCheck())) {
+        // time. Short of the limit and the end, the reader stops in front of
+        // a line to read: it is read at once.
+        const std::size_t limit = progress.LinesBeforeNextCheck();
+        if (const std::size_t skipped = reader.SkipLines(limit)) {
             progress.LinesRead(skipped);
-            continue;
+            if (skipped == limit || reader.AtEnd())
+                continue;
         }
         const std::string_view word = reader.ReadWordView();
         progress.LinesRead(1);

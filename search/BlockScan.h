@@ -14,9 +14,12 @@
 
 namespace zengero {
 
-// The loop built for 32-byte vectors, where the build has them.
+// The loop built for 32-byte vectors, and for 64-byte ones compared into
+// masks, where the build has them.
 std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                              TStop *stops);
+std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+                               TStop *stops);
 
 namespace {
 

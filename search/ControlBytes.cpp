@@ -125,14 +125,24 @@ TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending)
     return found;
 }
 
-#if defined(ZENGERO_WIDE_PASS)
+#if defined(ZENGERO_WIDE_PASSES)
 
+// Asked here, in code built for every processor of the kind.
 bool WideControlBytesUsable()
 {
-    // Asked here, in code built for every processor of the kind.
     static const bool usable = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
+    return usable;
+}
+
+bool MaskedControlBytesUsable()
+{
+    static const bool usable = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+               && __builtin_cpu_supports("popcnt");
     }();
     return usable;
 }
@@ -144,7 +154,17 @@ bool WideControlBytesUsable()
     return false;
 }
 
+bool MaskedControlBytesUsable()
+{
+    return false;
+}
+
 TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+{
+    return FindControlBytes(block, ending);
+}
+
+TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending)
 {
     return FindControlBytes(block, ending);
 }
@@ -155,10 +175,18 @@ std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes e
     return FindLineEnds(data, size, ending, blocks, stops);
 }
 
+std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+                               TStop *stops)
+{
+    return FindLineEnds(data, size, ending, blocks, stops);
+}
+
 #endif
 
 std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks, TStop *stops)
 {
+    if (MaskedControlBytesUsable())
+        return FindLineEndsMasked(data, size, ending, blocks, stops);
     if (WideControlBytesUsable())
         return FindLineEndsWide(data, size, ending, blocks, stops);
 #if defined(__SSE2__)

@@ -41,6 +41,11 @@ TControlBytes FindControlBytesInWords(const char *block, TEndingBytes ending);
 bool WideControlBytesUsable();
 TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending);
 
+// With 64-byte vectors compared into mask registers; false where the
+// processor has none.
+bool MaskedControlBytesUsable();
+TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending);
+
 // One byte at a time: what the faster passes must agree with.
 TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending);
 

@@ -41,7 +41,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
     };
     const TPass passes[] = {{FindControlBytes, "the default pass"},
                             {FindControlBytesInWords, "the word pass"},
-                            {FindControlBytesWide, "the wide pass"}};
+                            {FindControlBytesWide, "the wide pass"},
+                            {FindControlBytesMasked, "the masked pass"}};
     for (std::size_t at = shift; at < content.size(); at += kControlBlock) {
         // The block and the bytes around it that the passes read.
         const std::size_t before = std::min(at, kBytesReadBeforeBlock);
@@ -51,7 +52,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
         const char *block = bytes.data() + kBytesReadBeforeBlock;
         const TControlBytes expected = FindControlBytesOneByOne(block, ending);
         for (const TPass &pass : passes) {
-            if (pass.find == FindControlBytesWide && !WideControlBytesUsable())
+            if ((pass.find == FindControlBytesWide && !WideControlBytesUsable())
+                || (pass.find == FindControlBytesMasked && !MaskedControlBytesUsable()))
                 continue;
             if (pass.find(block, ending) != expected)
                 Disagreement("control bytes of the block " + Shown(bytes) + " at " + std::to_string(at) + " ("

@@ -32,6 +32,9 @@ void ExpectSameMasks(const std::string &bytes, const std::string &what)
         if (WideControlBytesUsable()) {
             EXPECT_EQ(FindControlBytesWide(block, ending), expected) << what << Describe(ending);
         }
+        if (MaskedControlBytesUsable()) {
+            EXPECT_EQ(FindControlBytesMasked(block, ending), expected) << what << Describe(ending);
+        }
     }
 }
 

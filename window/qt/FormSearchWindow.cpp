@@ -31,7 +31,7 @@ void TFormSearchWindow::ClearHits()
 
 void TFormSearchWindow::AppendHit(std::string_view word)
 {
-    form_.ListBox1->Append(std::string(word));
+    form_.ListBox1->Append(word);
 }
 
 std::int64_t TFormSearchWindow::HitCount() const

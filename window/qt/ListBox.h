@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zengero {
@@ -18,11 +19,11 @@ public:
     explicit TListBox(QWidget *parent);
 
     void Clear() { items_.Clear(); }
-    void Append(std::string item) { items_.Append(std::move(item)); }
+    void Append(std::string_view item) { items_.Append(item); }
     void BeginUpdate() { items_.BeginUpdate(); }
     void EndUpdate() { items_.EndUpdate(); }
-    std::int64_t Count() const { return static_cast<std::int64_t>(items_.Strings().size()); }
-    const std::vector<std::string> &Items() const { return items_.Strings(); }
+    std::int64_t Count() const { return static_cast<std::int64_t>(items_.Count()); }
+    std::vector<std::string> Items() const { return items_.Strings(); }
 
 private:
     TListBoxItems items_;

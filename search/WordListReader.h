@@ -34,8 +34,8 @@ public:
     bool AtEnd();
 
     // The filter whose rejected lines SkipLines passes; every line passes
-    // until one is set. Keeps a copy of `filter`, whose ending must outlive
-    // the reader. Set it before the first read.
+    // until one is set. Keeps a copy of `filter`, whose ending must stay valid
+    // while the reader reads. Set it before the first read.
     void SetLineFilter(const TLineFilter &filter);
 
     // Moves past at most `limit` lines that the filter rejects, as that many

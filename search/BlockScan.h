@@ -23,6 +23,13 @@ std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes
 
 namespace {
 
+// The byte a pass compares with for a wanted ending byte; any will do where
+// any byte is wanted, the pass then leaves the comparison out.
+inline char ComparedByte(int wanted)
+{
+    return static_cast<char>(wanted == TEndingBytes::kAny ? 0 : wanted);
+}
+
 struct TRareBytes {
     std::uint64_t LoneCRs;
     std::uint64_t CtrlZs;
@@ -91,7 +98,7 @@ private:
     {
         TBytes bytes;
         for (std::size_t i = 0; i < sizeof(TBytes); ++i)
-            bytes[i] = static_cast<signed char>(byte == TEndingBytes::kAny ? 0 : byte);
+            bytes[i] = static_cast<signed char>(ComparedByte(byte));
         return bytes;
     }
 

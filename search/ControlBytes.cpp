@@ -22,12 +22,6 @@ bool Is(char byte, int wanted)
     return wanted == TEndingBytes::kAny || static_cast<unsigned char>(byte) == wanted;
 }
 
-// The byte a pass compares with where a byte is wanted.
-char Byte(int wanted)
-{
-    return static_cast<char>(wanted == TEndingBytes::kAny ? 0 : wanted);
-}
-
 #if defined(__SSE2__)
 
 using TBytes16 = signed char __attribute__((vector_size(16)));
@@ -81,8 +75,8 @@ TControlBytes FindControlBytesInWords(const char *block, TEndingBytes ending)
             bytes = __builtin_bswap64(bytes);
         return bytes;
     };
-    const std::uint64_t last = kOnes * static_cast<unsigned char>(Byte(ending.Last));
-    const std::uint64_t beforeLast = kOnes * static_cast<unsigned char>(Byte(ending.BeforeLast));
+    const std::uint64_t last = kOnes * static_cast<unsigned char>(ComparedByte(ending.Last));
+    const std::uint64_t beforeLast = kOnes * static_cast<unsigned char>(ComparedByte(ending.BeforeLast));
     const std::uint64_t anyLast = ending.Last == TEndingBytes::kAny ? kHighBits : 0;
     const std::uint64_t anyBeforeLast = ending.BeforeLast == TEndingBytes::kAny ? kHighBits : 0;
     std::uint64_t marked = 0;

@@ -15,7 +15,8 @@ namespace {
 template <int kEndingBytes> class TMaskPass {
 public:
     explicit TMaskPass(TEndingBytes ending)
-        : last_(_mm512_set1_epi8(Byte(ending.Last))), beforeLast_(_mm512_set1_epi8(Byte(ending.BeforeLast)))
+        : last_(_mm512_set1_epi8(ComparedByte(ending.Last))),
+          beforeLast_(_mm512_set1_epi8(ComparedByte(ending.BeforeLast)))
     {
     }
 
@@ -40,7 +41,6 @@ public:
     }
 
 private:
-    static char Byte(int wanted) { return static_cast<char>(wanted == TEndingBytes::kAny ? 0 : wanted); }
     [[gnu::always_inline]] static __m512i Load(const char *at) { return _mm512_loadu_si512(at); }
 
     __m512i last_;

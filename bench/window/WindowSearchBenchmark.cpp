@@ -109,8 +109,8 @@ TFigures Measure(TForm1 &form, int runs, const std::function<void()> &search, co
 
 void Print(const char *name, const TFigures &f)
 {
-    std::printf("%-34s %9.3f %9.3f %7.2f %7d %9.3f   %s\n", name, f.window, f.engine, f.window / f.engine, f.paints,
-                f.settle, f.caption.c_str());
+    std::printf("%-34s %9.3f %9.3f %7.2f %7d %9.3f   %s\n", name, f.window * 1e3, f.engine * 1e3, f.window / f.engine,
+                f.paints, f.settle * 1e3, f.caption.c_str());
 }
 
 std::filesystem::path WriteMatchingList(std::size_t words)
@@ -137,8 +137,8 @@ int main(int argc, char *argv[])
     ShowMainWindow(form);
     QCoreApplication::processEvents();
 
-    std::printf("%-34s %9s %9s %7s %7s %9s   %s\n", "search (median of runs)", "window s", "engine s", "ratio",
-                "paints", "settle s", "caption");
+    std::printf("%-34s %9s %9s %7s %7s %9s   %s\n", "search (median of runs)", "window ms", "engine ms", "ratio",
+                "paints", "settle ms", "caption");
 
     const std::string query = "nation";
     const int english = 2;
@@ -175,7 +175,7 @@ int main(int argc, char *argv[])
         }));
         form.Gauge1->SetProgress(0);
     }
-    std::printf("gauge from 0 to 100 on its own (101 paints): %.3f s\n", Median(sweeps));
+    std::printf("gauge from 0 to 100 on its own (101 paints): %.3f ms\n", Median(sweeps) * 1e3);
     std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each on %u cores; settle: events and repaint after the caption\n", runs,
                 std::max(1u, std::thread::hardware_concurrency()));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,7 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
 using namespace zengero;
 using testing_support::ShowAndActivate;
@@ -66,6 +68,7 @@ private slots:
     void failureLeavingAnEventReachesTheErrorBox();
     void realBoxesAreModalWithOneOkButton();
     void gaugeClampsAndPaintsOnlyOnChange();
+    void gaugeChangesShowWhatAWholePaintShows();
     void pictureIsStretchedAndLetsTheFrameShowThrough();
     void smallWindowScrollsAndControlsStayPut();
     void hitListRowsShowAccentsOnCapitals();
@@ -532,6 +535,41 @@ void TFormTest::gaugeClampsAndPaintsOnlyOnChange()
     const QColor ground = gauge->palette().color(QPalette::Base);
     QCOMPARE(QColor(empty.pixel(3, empty.height() / 2)), ground);
     QCOMPARE(QColor(empty.pixel(empty.width() - 3, empty.height() / 2)), ground);
+}
+
+// A change repaints only what it can alter; the window must then show
+// exactly what a paint of the whole gauge gives, whichever value came
+// before: single steps up, jumps both ways, the ends.
+void TFormTest::gaugeChangesShowWhatAWholePaintShows()
+{
+    TGauge *gauge = form_->Gauge1;
+    QCoreApplication::processEvents();
+    std::vector<int> values;
+    for (int value = 0; value <= 100; ++value)
+        values.push_back(value);
+    for (int value : {37, 38, 0, 64, 45, 55, 50, 100, 99, 1, 0, 100})
+        values.push_back(value);
+    const QRect area(gauge->mapTo(form_.get(), QPoint(0, 0)), gauge->size());
+    const auto onScreen = [&] {
+        return form_->screen()
+            ->grabWindow(form_->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (int value : values) {
+        gauge->SetProgress(value);
+        const QImage shown = onScreen();
+        gauge->repaint();
+        const QImage whole = onScreen();
+        QVERIFY(!whole.isNull());
+        if (shown != whole) {
+            shown.save(QDir::temp().filePath("gauge-shown.png"));
+            whole.save(QDir::temp().filePath("gauge-whole.png"));
+            QFAIL(qPrintable(QStringLiteral("after SetProgress(%1) the gauge shows other pixels than a paint of the "
+                                            "whole gauge; both saved as gauge-*.png in the temporary folder")
+                                 .arg(value)));
+        }
+    }
 }
 
 void TFormTest::pictureIsStretchedAndLetsTheFrameShowThrough()

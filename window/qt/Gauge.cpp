@@ -3,11 +3,14 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStaticText>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace zengero {
 
@@ -63,12 +66,30 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
 
 void TGauge::SetProgress(int progress)
 {
-    if (value_.SetProgress(progress)) {
-        repaint(UncoveredRegion());
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, value_.Progress());
-            QAccessible::updateAccessibility(&event);
-        }
+    const QRect inside = Inside();
+    const int edgeBefore = inside.left() + value_.FilledWidth(inside.width());
+    const QRect figureBefore = figures_[static_cast<std::size_t>(value_.PercentDone())].Box;
+    if (!value_.SetProgress(progress))
+        return;
+    // Only what a change can alter is painted again: the figures before and
+    // after, and the columns the bar's edge passed. The rest of the gauge
+    // holds the same pixels already. Where the figure before is not known
+    // (the gauge was resized, or its font changed), the whole gauge.
+    const int edgeAfter = inside.left() + value_.FilledWidth(inside.width());
+    QRect changed = FigureBox(inside) | figureBefore;
+    if (edgeAfter != edgeBefore)
+        changed |=
+            QRect(std::min(edgeBefore, edgeAfter), inside.top(), std::abs(edgeAfter - edgeBefore), inside.height());
+    if (figureBefore.isNull())
+        changed = rect();
+    const QRegion &uncovered = UncoveredRegion();
+    if (uncovered.rectCount() == 1)
+        repaint(changed & uncovered.boundingRect());
+    else
+        repaint(uncovered & changed);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value_.Progress());
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -108,26 +129,35 @@ void TGauge::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-// The figure of the percentage shown, centred in `inside`, in images of the
-// format the gauge is painted in, so that they hold the very pixels the
-// glyphs would have given there.
+// Where the figure of the percentage shown goes: centred in `inside`.
+const QRect &TGauge::FigureBox(const QRect &inside)
+{
+    TFigure &figure = figures_[static_cast<std::size_t>(value_.PercentDone())];
+    if (!figure.Box.isNull())
+        return figure.Box;
+    QStaticText layout(QString::fromStdString(value_.PercentText()));
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), font());
+    const QSizeF size = layout.size();
+    figure.At = QPointF(inside.left() + (inside.width() - size.width()) / 2,
+                        inside.top() + (inside.height() - size.height()) / 2);
+    // A glyph may reach a little beyond the text's box.
+    figure.Box = QRectF(figure.At, size).toAlignedRect().adjusted(-2, -2, 2, 2) & inside;
+    return figure.Box;
+}
+
+// The figure in images of the format the gauge is painted in, so that they
+// hold the very pixels the glyphs would have given there.
 TGauge::TFigure &TGauge::Figure(const QRect &inside, QImage::Format format)
 {
     TFigure &figure = figures_[static_cast<std::size_t>(value_.PercentDone())];
+    FigureBox(inside);
     if (!figure.Plain.isNull() && figure.Plain.format() == format
         && figure.Plain.devicePixelRatio() == devicePixelRatioF())
         return figure;
     const QString text = QString::fromStdString(value_.PercentText());
-    QStaticText layout(text);
-    layout.setTextFormat(Qt::PlainText);
-    layout.prepare(QTransform(), font());
-    const QSizeF size = layout.size();
-    const QPointF at(inside.left() + (inside.width() - size.width()) / 2,
-                     inside.top() + (inside.height() - size.height()) / 2);
-    // A glyph may reach a little beyond the text's box.
-    figure.Box = QRectF(at, size).toAlignedRect().adjusted(-2, -2, 2, 2) & inside;
-    figure.Plain = DrawnFigure(figure.Box, text, at, QPalette::Base, QPalette::Text, format);
-    figure.OnBar = DrawnFigure(figure.Box, text, at, QPalette::Highlight, QPalette::HighlightedText, format);
+    figure.Plain = DrawnFigure(figure.Box, text, figure.At, QPalette::Base, QPalette::Text, format);
+    figure.OnBar = DrawnFigure(figure.Box, text, figure.At, QPalette::Highlight, QPalette::HighlightedText, format);
     return figure;
 }
 
@@ -147,19 +177,18 @@ QImage TGauge::DrawnFigure(const QRect &box, const QString &text, QPointF at, QP
     return image;
 }
 
-void TGauge::paintEvent(QPaintEvent *)
+QRect TGauge::Inside() const
+{
+    return rect().adjusted(1, 1, -1, -1);
+}
+
+void TGauge::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect frame = rect();
-    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    const QRect dirty = event->rect();
+    const QRect inside = Inside();
     const QRect bar(inside.left(), inside.top(), value_.FilledWidth(inside.width()), inside.height());
     const QRect rest = inside.adjusted(bar.width(), 0, 0, 0);
-
-    // Filled rectangles only: an outline drawn with a pen costs the raster
-    // engine many times more than the whole fill.
-    painter.fillRect(frame, palette().color(QPalette::Dark));
-    painter.fillRect(rest, palette().color(QPalette::Base));
-    painter.fillRect(bar, palette().color(QPalette::Highlight));
 
     // The images of the format painted on; where that is no image, one
     // that any device takes.
@@ -167,9 +196,27 @@ void TGauge::paintEvent(QPaintEvent *)
     const QImage::Format format = device && device->devType() == QInternal::Image
                                       ? static_cast<const QImage *>(device)->format()
                                       : QImage::Format_ARGB32_Premultiplied;
+    const TFigure &figure = Figure(inside, format);
+
+    // Filled rectangles only, and only those the paint reaches and the
+    // figure's opaque images do not cover: an outline drawn with a pen
+    // costs the raster engine many times more than the whole fill.
+    if (!inside.contains(dirty))
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+    for (const auto &[part, role] : {std::pair(rest, QPalette::Base), std::pair(bar, QPalette::Highlight)}) {
+        const QRect reached = part & dirty;
+        if (!reached.isEmpty() && !figure.Box.contains(reached))
+            painter.fillRect(reached, palette().color(role));
+    }
+
     // On each side of the bar's edge the figure in that side's colours, so
     // that it stays readable where the bar passes under it.
-    const TFigure &figure = Figure(inside, format);
+    if (!figure.Box.intersects(dirty))
+        return;
+    if (rest.contains(figure.Box) || bar.contains(figure.Box)) {
+        painter.drawImage(figure.Box.topLeft(), rest.contains(figure.Box) ? figure.Plain : figure.OnBar);
+        return;
+    }
     if (rest.intersects(figure.Box)) {
         painter.setClipRect(rest);
         painter.drawImage(figure.Box.topLeft(), figure.Plain);

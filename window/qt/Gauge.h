@@ -35,11 +35,14 @@ private:
     // search shows them all, and copying pixels costs a paint far less
     // than drawing glyphs.
     struct TFigure {
-        QRect Box; // where the images go
+        QRect Box;  // where the images go
+        QPointF At; // where the text starts
         QImage Plain, OnBar;
     };
 
+    QRect Inside() const;
     const QRegion &UncoveredRegion();
+    const QRect &FigureBox(const QRect &inside);
     TFigure &Figure(const QRect &inside, QImage::Format format);
     QImage DrawnFigure(const QRect &box, const QString &text, QPointF at, QPalette::ColorRole background,
                        QPalette::ColorRole colour, QImage::Format format) const;

@@ -15,7 +15,10 @@ constexpr wchar_t kClassName[] = L"TGauge";
 
 TGauge::TGauge(HWND parent, const RECT &bounds, HFONT font) : font_(font)
 {
-    RegisterWindowClass(kClassName, Proc, TClassBackground::None);
+    // A DC of its own keeps the font selected between paints: selecting it
+    // costs more than the rest of a paint, and so does fetching a DC from
+    // the system's shared ones each time.
+    RegisterWindowClass(kClassName, Proc, TClassBackground::None, nullptr, CS_OWNDC);
     handle_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
                                 bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                                 ::GetModuleHandleW(nullptr), this);
@@ -61,7 +64,9 @@ void TGauge::Paint(HDC dc) const
     // stays readable where the bar passes under it: each time clipped to its
     // side by the drawing call itself, which costs no region.
     const std::wstring text = Wide(value_.PercentText());
-    HGDIOBJ oldFont = ::SelectObject(dc, font_);
+    // The DC is the gauge's own: what is selected stays for the next paint.
+    if (::GetCurrentObject(dc, OBJ_FONT) != font_)
+        ::SelectObject(dc, font_);
     ::SetBkMode(dc, TRANSPARENT);
     SIZE extent{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -77,7 +82,6 @@ void TGauge::Paint(HDC dc) const
         ::SetTextColor(dc, ::GetSysColor(part.Colour));
         ::ExtTextOutW(dc, x, y, ETO_CLIPPED, &part.Clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
     }
-    ::SelectObject(dc, oldFont);
 }
 
 LRESULT CALLBACK TGauge::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

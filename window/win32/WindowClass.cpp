@@ -2,13 +2,15 @@
 
 namespace zengero {
 
-void RegisterWindowClass(const wchar_t *name, WNDPROC proc, TClassBackground background, const wchar_t *iconResource)
+void RegisterWindowClass(const wchar_t *name, WNDPROC proc, TClassBackground background, const wchar_t *iconResource,
+                         UINT style)
 {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSW existing{};
     if (::GetClassInfoW(instance, name, &existing))
         return;
     WNDCLASSW windowClass{};
+    windowClass.style = style;
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = instance;
     windowClass.hIcon = iconResource ? ::LoadIconW(instance, iconResource) : nullptr;

@@ -9,8 +9,8 @@ namespace zengero {
 enum class TClassBackground { None, ButtonFace };
 
 // Registers the class the first time; later calls find it registered and
-// change nothing.
+// change nothing. `style` takes class styles such as CS_OWNDC.
 void RegisterWindowClass(const wchar_t *name, WNDPROC proc, TClassBackground background,
-                         const wchar_t *iconResource = nullptr);
+                         const wchar_t *iconResource = nullptr, UINT style = 0);
 
 } // namespace zengero

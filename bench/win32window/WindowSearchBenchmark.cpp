@@ -18,6 +18,8 @@
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
 #include "window/win32/MessageBoxes.h"
+#include "window/win32/SpinEdit.h"
+#include "window/SearchSettingsOf.h"
 #include "window/win32/WideText.h"
 
 #include <windows.h>
@@ -183,6 +185,36 @@ int main(int argc, char *argv[])
         form.Gauge1->SetProgress(0);
     }
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f ms\n", Median(sweeps) * 1e3);
+
+    // The other parts of the window's time in a search, each on its own.
+    const auto part = [&](const char *name, const std::function<void()> &prepare, const std::function<void()> &work) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            prepare();
+            ProcessMessages(form);
+            times.push_back(SecondsOf(work));
+            ProcessMessages(form);
+        }
+        std::printf("%-60s %.3f ms\n", name, Median(times) * 1e3);
+    };
+    part(
+        "reading the four numbers", [] {}, [&] { (void)SearchSettingsOf(form); });
+    part(
+        "the hit list taking 4585 hits again and learning the count", [] {},
+        [&] {
+            form.ListBox1->BeginUpdate();
+            form.ListBox1->Clear();
+            for (int i = 0; i < 4585; ++i)
+                form.ListBox1->Append("nation");
+            form.ListBox1->EndUpdate();
+        });
+    bool odd = false;
+    part(
+        "the caption", [] {},
+        [&] {
+            odd = !odd;
+            ::SetWindowTextW(form.GroupBox2, odd ? L"Tal\u00e1latok: 4585 db" : L"Tal\u00e1latok: 4586 db");
+        });
     std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each; the window's time runs from the click to the end of the search, the gauge's paints\n"
                 "included; \"drawn\" is the time the messages after it take to draw the caption and the list\n",

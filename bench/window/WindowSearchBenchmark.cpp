@@ -14,6 +14,9 @@
 #include "window/qt/Form1.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
+#include "window/qt/ListBox.h"
+#include "window/qt/SpinEdit.h"
+#include "window/SearchSettingsOf.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/Startup.h"
 #include "window/qt/ZengeroApplication.h"
@@ -176,6 +179,30 @@ int main(int argc, char *argv[])
         form.Gauge1->SetProgress(0);
     }
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f ms\n", Median(sweeps) * 1e3);
+
+    // The other parts of the window's time in a search, each on its own.
+    const auto part = [&](const char *name, const std::function<void()> &work) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            QCoreApplication::processEvents();
+            times.push_back(SecondsOf(work));
+        }
+        std::printf("%-60s %.3f ms\n", name, Median(times) * 1e3);
+    };
+    part("reading the four numbers", [&] { (void)SearchSettingsOf(form); });
+    part("the hit list taking 4585 hits again and learning the count", [&] {
+        form.ListBox1->BeginUpdate();
+        form.ListBox1->Clear();
+        for (int i = 0; i < 4585; ++i)
+            form.ListBox1->Append("nation");
+        form.ListBox1->EndUpdate();
+    });
+    bool odd = false;
+    part("the caption", [&] {
+        odd = !odd;
+        form.GroupBox2->setTitle(odd ? QStringLiteral("Tal\u00e1latok: 4585 db")
+                                     : QStringLiteral("Tal\u00e1latok: 4586 db"));
+    });
     std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each on %u cores; settle: events and repaint after the caption\n", runs,
                 std::max(1u, std::thread::hardware_concurrency()));

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "tests/support/SpinEditCases.h"
+#include "window/win32/FormSearchWindow.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
 #include "window/win32/SpinEdit.h"
@@ -283,6 +284,14 @@ TEST_F(TKeyboardTest, QueryBoxTakesOneLineOfAnyLength)
     ::SetWindowTextW(form->Edit1, L"");
     ::SendMessageW(form->Edit1, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(longText.c_str()));
     EXPECT_EQ(::GetWindowTextLengthW(form->Edit1), 100'000);
+
+    // A search takes the whole query, whatever its length; the lengths
+    // around 255 are where reading the text changes its way.
+    for (const std::size_t length : {0, 1, 254, 255, 256, 257, 100'000}) {
+        const std::wstring query(length, L'\u0151');
+        ::SetWindowTextW(form->Edit1, query.c_str());
+        EXPECT_EQ(TFormSearchWindow(*form).Query(), std::string(length, '\xF5')) << length << " characters";
+    }
 }
 
 } // namespace

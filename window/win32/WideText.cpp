@@ -29,10 +29,17 @@ std::string WideToWord(std::wstring_view wide)
 
 std::wstring WindowText(HWND window)
 {
+    // Short texts, the usual kind, in one message: each message to a
+    // subclassed control costs Wine several trips to its server.
+    constexpr int kShort = 256;
+    wchar_t shortText[kShort];
+    const int copied = ::GetWindowTextW(window, shortText, kShort);
+    if (copied >= 0 && copied < kShort - 1)
+        return std::wstring(shortText, static_cast<std::size_t>(copied));
     const int length = ::GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = ::GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    const int copiedAll = ::GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copiedAll > 0 ? copiedAll : 0));
     return text;
 }
 

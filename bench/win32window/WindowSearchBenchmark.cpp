@@ -7,6 +7,7 @@
 //   tools/wine-run build-windows build-windows/bench/win32window/bench_win32window.exe [RUNS]
 
 #include "../GeneratedWordList.h"
+#include "../WindowTiming.h"
 #include "os/TextCodec.h"
 #include "os/ProgramDirectory.h"
 #include "search/Dictionaries.h"
@@ -25,7 +26,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,23 +34,11 @@
 #include <vector>
 
 using namespace zengero;
+using bench::Median;
+using bench::SecondsOf;
+using bench::TCountingWindow;
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()> &work)
-{
-    const auto start = TClock::now();
-    work();
-    return std::chrono::duration<double>(TClock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 class TNoEditor final : public TEditorLauncher {
 public:
@@ -61,25 +49,6 @@ public:
 class TPrintedBoxes final : public TMessageBoxes {
 public:
     void Show(const TMessageBoxContent &box) override { std::printf("message box: %s\n", box.Text.c_str()); }
-};
-
-// The engine alone: the same run with a window that only counts its hits.
-class TCountingWindow final : public TSearchWindow {
-public:
-    TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
-    void ClearHits() override { hits_ = 0; }
-    void AppendHit(std::string_view) override { ++hits_; }
-    std::int64_t HitCount() const override { return hits_; }
-    std::string Query() const override { return query_; }
-    TSearchSettings Settings() const override { return {}; }
-    int CheckedDictionary() const override { return dictionary_; }
-    void SetProgress(std::int32_t) override {}
-    void SetHitCountCaption(const std::string &) override {}
-
-private:
-    std::string query_;
-    int dictionary_;
-    std::int64_t hits_ = 0;
 };
 
 void ProcessMessages(TForm1 &form)
@@ -187,34 +156,23 @@ int main(int argc, char *argv[])
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f ms\n", Median(sweeps) * 1e3);
 
     // The other parts of the window's time in a search, each on its own.
-    const auto part = [&](const char *name, const std::function<void()> &prepare, const std::function<void()> &work) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            prepare();
-            ProcessMessages(form);
-            times.push_back(SecondsOf(work));
-            ProcessMessages(form);
-        }
-        std::printf("%-60s %.3f ms\n", name, Median(times) * 1e3);
+    const auto settle = [&] { ProcessMessages(form); };
+    const auto part = [&](const char *name, const std::function<void()> &work) {
+        bench::PrintPartTime(name, runs, settle, work);
     };
-    part(
-        "reading the four numbers", [] {}, [&] { (void)SearchSettingsOf(form); });
-    part(
-        "the hit list taking 4585 hits again and learning the count", [] {},
-        [&] {
-            form.ListBox1->BeginUpdate();
-            form.ListBox1->Clear();
-            for (int i = 0; i < 4585; ++i)
-                form.ListBox1->Append("nation");
-            form.ListBox1->EndUpdate();
-        });
+    part("reading the four numbers", [&] { (void)SearchSettingsOf(form); });
+    part("the hit list taking 4585 hits again and learning the count", [&] {
+        form.ListBox1->BeginUpdate();
+        form.ListBox1->Clear();
+        for (int i = 0; i < 4585; ++i)
+            form.ListBox1->Append("nation");
+        form.ListBox1->EndUpdate();
+    });
     bool odd = false;
-    part(
-        "the caption", [] {},
-        [&] {
-            odd = !odd;
-            ::SetWindowTextW(form.GroupBox2, odd ? L"Tal\u00e1latok: 4585 db" : L"Tal\u00e1latok: 4586 db");
-        });
+    part("the caption", [&] {
+        odd = !odd;
+        ::SetWindowTextW(form.GroupBox2, odd ? L"Tal\u00e1latok: 4585 db" : L"Tal\u00e1latok: 4586 db");
+    });
     std::printf("target: the angol.dat search in the window <= 1.5 x the engine alone, gauge paints included\n");
     std::printf("%d runs each; the window's time runs from the click to the end of the search, the gauge's paints\n"
                 "included; \"drawn\" is the time the messages after it take to draw the caption and the list\n",

@@ -8,6 +8,7 @@
 
 #include "tests/support/PaintCounter.h"
 #include "../GeneratedWordList.h"
+#include "../WindowTiming.h"
 #include "export/EditorLauncher.h"
 #include "os/TextCodec.h"
 #include "search/SearchRun.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,46 +37,15 @@
 #include <vector>
 
 using namespace zengero;
+using bench::Median;
+using bench::SecondsOf;
+using bench::TCountingWindow;
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()> &work)
-{
-    const auto start = TClock::now();
-    work();
-    return std::chrono::duration<double>(TClock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 class TNoEditor final : public TEditorLauncher {
 public:
     void Open(const std::string &) override {}
-};
-
-// The engine alone: the same run with a window that only counts its hits.
-class TCountingWindow final : public TSearchWindow {
-public:
-    TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
-    void ClearHits() override { hits_ = 0; }
-    void AppendHit(std::string_view) override { ++hits_; }
-    std::int64_t HitCount() const override { return hits_; }
-    std::string Query() const override { return query_; }
-    TSearchSettings Settings() const override { return {}; }
-    int CheckedDictionary() const override { return dictionary_; }
-    void SetProgress(std::int32_t) override {}
-    void SetHitCountCaption(const std::string &) override {}
-
-private:
-    std::string query_;
-    int dictionary_;
-    std::int64_t hits_ = 0;
 };
 
 struct TFigures {
@@ -181,13 +150,9 @@ int main(int argc, char *argv[])
     std::printf("gauge from 0 to 100 on its own (101 paints): %.3f ms\n", Median(sweeps) * 1e3);
 
     // The other parts of the window's time in a search, each on its own.
+    const auto settle = [&] { QCoreApplication::processEvents(); };
     const auto part = [&](const char *name, const std::function<void()> &work) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            QCoreApplication::processEvents();
-            times.push_back(SecondsOf(work));
-        }
-        std::printf("%-60s %.3f ms\n", name, Median(times) * 1e3);
+        bench::PrintPartTime(name, runs, settle, work);
     };
     part("reading the four numbers", [&] { (void)SearchSettingsOf(form); });
     part("the hit list taking 4585 hits again and learning the count", [&] {

@@ -249,5 +249,4 @@ def hungarian_lists(workdir, words_out):
                "Hungarian inflected-form candidates": offered,
                "Hungarian words kept out as offensive":
                    sum(map(is_out, words))}
-    return (sorted(base_words, key=hungarian_key),
-            sorted(extended, key=hungarian_key), figures)
+    return ([w for w in ranked if w in base_words], extended, figures)

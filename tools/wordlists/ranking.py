@@ -5,6 +5,7 @@ import math
 import multiprocessing
 
 from wordlists import tables
+from wordlists.collation import hungarian_key
 from wordlists.sources import HU_AFF, HU_DIC, HU_WORD
 
 # Forms are generated for this many of the most useful dictionary forms.
@@ -136,8 +137,7 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
     scores = {}
 
     def offer(form, score):
-        if form not in base_words and not offensive(form) and \
-                score < scores.get(form, math.inf):
+        if not offensive(form) and score < scores.get(form, math.inf):
             scores[form] = score
 
     for word in ranked:
@@ -179,9 +179,14 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
             for form in made:
                 offer(form, score)
 
-    extended = set(base_words)
-    for form in sorted(scores, key=lambda f: (scores[f], f)):
-        if len(extended) >= size:
-            break
-        extended.add(form)
+    # Every base word stays; the best further forms fill up to size.  The
+    # list is written best first, as the window shows hits in its order.
+    room = size - len(base_words)
+    extended = []
+    for form in sorted(scores, key=lambda f: (scores[f], hungarian_key(f))):
+        if form in base_words:
+            extended.append(form)
+        elif room > 0:
+            extended.append(form)
+            room -= 1
     return extended, len(scores)

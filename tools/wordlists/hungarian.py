@@ -5,7 +5,7 @@ import math
 import re
 
 from wordlists import offensive, ranking, sources as src
-from wordlists.collation import hungarian_key
+from wordlists.collation import hungarian_key, hyphenation_breaks
 from wordlists.sources import HU_WORD
 from wordlists.tables import (HU_CITATION_FORMS_OF_VAN, HU_PRONOUN_BASE,
                               HU_PRONOUNS)
@@ -169,7 +169,42 @@ def lemma_frequencies(readings, attested):
     return counts
 
 
-def rank_lemmas(candidates, sources, frequencies, mentions):
+def compound_heads(analyses, readings):
+    """What each analysed compound starts with, before its last member:
+    from its compound reading, or where hunspell-hu stores the compound
+    whole, from the member boundary its hyphenation field gives (hy:3 of
+    kórház)."""
+    heads = {}
+    for word, found in analyses.items():
+        parted = [r.parts[0] for r in readings.get(word, ())
+                  if r.parts and word.startswith(r.parts[0])]
+        numbers = [int(f[3:]) for a in found for f in a.split()
+                   if f.startswith("hy:") and f[3:].isdigit()]
+        if parted:
+            heads[word] = parted[0]
+        elif numbers and 0 < numbers[0] < len(word):
+            heads[word] = word[:numbers[0]]
+    return heads
+
+
+def collation_breaks(analyses, heads):
+    """Where each analysed word's compound members and syllables meet, from
+    hunspell-hu's hyphenation fields and compound heads, so that its
+    letters are told apart as the parts write them (ház|sor, köz-ség)."""
+    breaks = {}
+    for word, found in analyses.items():
+        marks = {len(heads[word])} if word in heads else set()
+        for analysis in found:
+            for field in analysis.split():
+                if field.startswith("hy:") and not field[3:].isdigit():
+                    marks.update(hyphenation_breaks(word, field[3:]))
+        if marks:
+            breaks[word] = tuple(sorted(marks))
+    return breaks
+
+
+def rank_lemmas(candidates, sources, frequencies, mentions,
+                key=hungarian_key):
     """Orders dictionary forms from most to least useful.
 
     Attestation in more of the sources (the thesaurus, which lists the
@@ -194,7 +229,7 @@ def rank_lemmas(candidates, sources, frequencies, mentions):
         return -round(score, 6)
     first = sorted(HU_PRONOUN_BASE | HU_CITATION_FORMS_OF_VAN)
     rest = sorted((w for w in candidates if w not in first),
-                  key=lambda w: (usefulness(w), len(w), hungarian_key(w)))
+                  key=lambda w: (usefulness(w), len(w), key(w)))
     return first + rest
 
 
@@ -217,12 +252,20 @@ def hungarian_lists(workdir, words_out):
                "supplement": set(src.helper_words("hu-compounds.txt"))}
     listed, kept = words_out
     words = set().union(*sources.values()) | set(HU_PRONOUNS)
-    readings = readings_of(words, src.hunspell_analyses(words))
+    analyses = src.hunspell_analyses(words)
+    readings = readings_of(words, analyses)
     # Dictionary forms that web text shows only inflected: rémálmaim
     # vouches for rémálom, kiszívta for kiszív.
     lemmas_seen = {r.lemma for w in attested for r in readings[w]}
     unseen = (lemmas_seen | set(listed)) - words
-    readings.update(readings_of(unseen, src.hunspell_analyses(unseen)))
+    analyses.update(src.hunspell_analyses(unseen))
+    readings.update(readings_of(unseen, analyses))
+    heads = compound_heads(analyses, readings)
+    breaks = collation_breaks(analyses, heads)
+
+    def key(word):
+        return hungarian_key(word, breaks.get(word, ()))
+
     missing = sorted(w for w in sources["supplement"] if not readings[w])
     if missing:
         src.fail(f"hunspell rejects supplement compounds: {missing[:5]}")
@@ -238,7 +281,7 @@ def hungarian_lists(workdir, words_out):
     candidates = base_candidates(sources, readings, frequencies, is_out)
     mentions = {"translations": src.translation_mentions(),
                 "synonyms": src.thesaurus_mentions()}
-    ranked = rank_lemmas(candidates, sources, frequencies, mentions)
+    ranked = rank_lemmas(candidates, sources, frequencies, mentions, key)
     rank = {w: i for i, w in enumerate(ranked)}
     compounds = attested_compounds(ranked, candidates, attested,
                                    COMPOUND_HEAD_TOP)
@@ -246,7 +289,7 @@ def hungarian_lists(workdir, words_out):
     base_words = set(ranked[:HU_BASE_SIZE]) | set(compounds[:room])
     extended, offered = ranking.extended_list(
         ranked, rank, candidates, base_words, attested, readings, is_out,
-        int(HU_EXTENDED_SIZE * EXTENDED_ROOM))
+        int(HU_EXTENDED_SIZE * EXTENDED_ROOM), heads, key)
     figures = {"Hungarian dictionary-form candidates": len(candidates),
                "Hungarian compounds seen in text beyond the cut":
                    len(compounds),
@@ -254,6 +297,7 @@ def hungarian_lists(workdir, words_out):
                "Hungarian words kept out as offensive":
                    sum(map(is_out, words))}
     base_order = ranking.spread_compounds(
-        base_words, rank, {w: ranking.member_form(
-            w, ranking.compound_head(candidates[w])) for w in base_words})
+        base_words, rank,
+        {w: ranking.member_form(w, heads.get(w), heads)
+         for w in base_words}, key)
     return (base_order, extended, figures)

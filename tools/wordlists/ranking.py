@@ -15,7 +15,7 @@ GENERATE_TOP = 3000
 GENERATE_BASIC_TOP = 15000
 GENERATE_WORKERS = 2
 GENERATED_PENALTY = 4
-BASIC_PENALTY = 2.5
+BASIC_PENALTY = 1.5
 KIND_WEIGHT = 0.1
 CORE_KINDS = 3
 CORE_KIND_FACTOR = 0.3
@@ -28,10 +28,10 @@ INSTRUMENTAL_FACTOR = 0.5
 # A compound or a preverb verb that is no ranked word itself ranks by its
 # last part, this many times further down.
 DERIVED_PENALTY = 3
-PREVERB_PENALTY = 2
+PREVERB_PENALTY = 4
 # How many compounds of one last part keep their place; the rest move back.
 COMPOUND_CAP = 8
-COMPOUND_CAP_PENALTY = 6
+COMPOUND_CAP_PENALTY = 20
 # Forms made by example for words below this rank count only when web text
 # shows them: the rarer the word, the likelier a made form is never said.
 GENERATE_UNSEEN_TOP = 300
@@ -122,31 +122,26 @@ def form_rank(reading, lexeme_rank, rank):
     return derived if own is None else min(own, derived)
 
 
-def compound_head(readings):
-    """What a compound starts with, before its last member, from its first
-    compound reading: kór of kórház."""
-    for r in readings:
-        if r.parts:
-            return r.parts[0]
-    return None
-
-
-def member_form(form, head):
+def member_form(form, head, heads):
     """The form's last member as it stands in the form: házban of
-    kórházban; None for a word that is no compound."""
-    if head and form.startswith(head) and len(form) > len(head):
-        return form[len(head):]
-    return None
+    kórházban and of székesegyházban (székes + egyház, egy + ház); None
+    for a word that is no compound.  heads: what compounds start with."""
+    if not head or not form.startswith(head) or len(form) <= len(head):
+        return None
+    member = form[len(head):]
+    while heads.get(member) and len(heads[member]) < len(member):
+        member = member[len(heads[member]):]
+    return member
 
 
-def spread_compounds(words, score, members):
+def spread_compounds(words, score, members, key=hungarian_key):
     """words in order of score, where past the first COMPOUND_CAP compounds
     that end in the same member form the rest count COMPOUND_CAP_PENALTY
     times worse: a search's first screen shows a few -szám compounds, not
     a hundred."""
     seen = {}
     adjusted = {}
-    for word in sorted(words, key=lambda w: (score[w], hungarian_key(w))):
+    for word in sorted(words, key=lambda w: (score[w], key(w))):
         value = score[word]
         member = members.get(word)
         if member:
@@ -154,12 +149,11 @@ def spread_compounds(words, score, members):
             if seen[member] > COMPOUND_CAP:
                 value *= COMPOUND_CAP_PENALTY
         adjusted[word] = value
-    return sorted(words, key=lambda w: (adjusted[w], hungarian_key(w)))
+    return sorted(words, key=lambda w: (adjusted[w], key(w)))
 
 
 def seen_forms(attested, readings, lexeme_rank, rank, offensive):
-    """(form, rank of its word, kind, the form of its last member if it is
-    a compound) of every usable web-text form, kinds
+    """(form, rank of its word, kind) of every usable web-text form, kinds
     being a part of speech with a suffix chain, the bare dictionary form of
     a compound or preverb verb included."""
     found = []
@@ -176,22 +170,22 @@ def seen_forms(attested, readings, lexeme_rank, rank, offensive):
                 continue  # lassúmban, jövőbbön: grammatical, never said
             word_rank = form_rank(r, lexeme_rank, rank)
             if word_rank is not None:
-                found.append((word, word_rank, (r.pos, r.suffixes),
-                              member_form(word, r.parts and r.parts[0])))
+                found.append((word, word_rank, (r.pos, r.suffixes)))
     return found
 
 
 def extended_list(ranked, rank, candidates, base_words, attested, readings,
-                  offensive, size):
+                  offensive, size, heads, key=hungarian_key):
     """The extended list: base_words plus the best-scored further forms,
-    lower scores first, up to size entries."""
+    lower scores first, up to size entries.  heads: what each compound
+    starts with, before its last member."""
     lexeme_rank = {}
     for word in ranked:
         for r in candidates[word]:
             lexeme_rank.setdefault((r.lemma, r.key[2]), rank[word])
     forms = seen_forms(attested, readings, lexeme_rank, rank, offensive)
     kinds = {}
-    for _, _, kind, _ in forms:
+    for _, _, kind in forms:
         kinds[kind] = kinds.get(kind, 0) + 1
     # Kinds (suffix chains) rank by how many web-text forms show them,
     # within each part of speech, as a noun never takes a verb's.
@@ -208,9 +202,10 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
 
     for word in ranked:
         offer(word, (rank[word] + 1) * CITATION_WEIGHT,
-              member_form(word, compound_head(candidates[word])))
-    for word, word_rank, kind, last in forms:
-        offer(word, (word_rank + 1) * kind_factor(kind_rank[kind]), last)
+              member_form(word, heads.get(word), heads))
+    for word, word_rank, kind in forms:
+        offer(word, (word_rank + 1) * kind_factor(kind_rank[kind]),
+              member_form(word, heads.get(word), heads))
     for form in tables.HU_PRONOUNS + tables.HU_IRREGULAR_VERB_FORMS:
         offer(form, 0)
 
@@ -252,17 +247,16 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
                     made = [f for f in made if f in attested]
                 score = word_rank * kind_factor(number + 2) * GENERATED_PENALTY
             for form in made:
-                offer(form, score, member_form(
-                    form, compound_head(candidates.get(word, ()))))
+                offer(form, score, member_form(form, heads.get(word), heads))
 
     # Every base word stays; the best further forms fill up to size.  The
     # list is written best first, as the window shows hits in its order.
     room = size - len(base_words)
     chosen = set(base_words)
-    for form in sorted(scores, key=lambda f: (scores[f], hungarian_key(f))):
+    for form in sorted(scores, key=lambda f: (scores[f], key(f))):
         if room == 0:
             break
         if form not in chosen:
             chosen.add(form)
             room -= 1
-    return spread_compounds(chosen, scores, members), len(scores)
+    return spread_compounds(chosen, scores, members, key), len(scores)

@@ -83,16 +83,17 @@ lássak láss lásson lássunk lássanak lássatok lássátok látnék látnám 
 látná látnál látnád látnánk látnák látnának látnátok látnom látnod látnia
 látnunk látniuk látnék lát
 """.split()
-# The possessives and the persons of the present and the past, both
-# conjugations: the forms made for the words past the first few thousand.
+# The plural, the accusative, the possessives and the persons of the present
+# and the past, both conjugations, the ones verse reaches for first: the
+# forms made for the words past the first few thousand.
 HU_NOUN_BASIC_EXAMPLES = """
 kezek/anyák kezet/anyát kezem/anyám kezed/anyád keze/anyja kezünk/anyánk
 kezetek/anyátok kezük/anyjuk
 """.split()
 HU_VERB_BASIC_EXAMPLES = """
-látok látsz látunk láttok látnak látom látod látja látjuk látjátok látják
-láttam láttál látott láttunk láttatok láttak láttad látta láttuk láttátok
-látták látlak láttalak
+látlak láttalak látom látok láttam látja látta látod látsz láttál látott
+láttad látjuk látunk láttuk láttunk látják látnak látták láttak látjátok
+láttok láttátok láttatok
 """.split()
 HU_ADJ_EXAMPLES = """
 szebb legszebb szépen szépek szépet szépnek szebben legszebben szebbet

@@ -1,6 +1,7 @@
 import unittest
 
-from wordlists.collation import english_key, hungarian_key, hungarian_letters
+from wordlists.collation import (english_key, hungarian_key,
+                                 hungarian_letters, hyphenation_breaks)
 
 
 class HungarianOrder(unittest.TestCase):
@@ -17,6 +18,27 @@ class HungarianOrder(unittest.TestCase):
         for before, after in pairs:
             with self.subTest(before=before, after=after):
                 self.assertLess(hungarian_key(before), hungarian_key(after))
+
+
+    def test_no_letter_spans_a_boundary_that_hunspell_marks(self):
+        # (word, hyphenation field, letters)
+        cases = [
+            ("község", "köz-ség", ["k", "ö", "z", "s", "é", "g"]),
+            ("házsor", "ház|sor", ["h", "á", "z", "s", "o", "r"]),
+            ("kisszámú", "kis|szá-mú", ["k", "i", "s", "sz", "á", "m", "ú"]),
+            ("tizennyolc", "n|ny",
+             ["t", "i", "z", "e", "n", "ny", "o", "l", "c"]),
+            ("asszony", "asz-szony", ["a", "sz", "sz", "o", "ny"]),
+        ]
+        for word, field, letters in cases:
+            with self.subTest(word=word):
+                breaks = hyphenation_breaks(word, field)
+                self.assertEqual(hungarian_letters(word, breaks), letters)
+        # köz+ség sorts as a z-word, before község's neighbour közszféra.
+        self.assertLess(hungarian_key("község", [3]),
+                        hungarian_key("közszféra", [3]))
+        self.assertGreater(hungarian_key("község"),
+                           hungarian_key("közszféra", [3]))
 
 
 class EnglishOrder(unittest.TestCase):

@@ -3,7 +3,8 @@ import unittest
 from wordlists.hungarian import parse_analysis
 from wordlists.ranking import (COMPOUND_CAP, DERIVED_PENALTY,
                                PREVERB_PENALTY, form_rank, kind_factor,
-                               kinship_compound_forms, seen_forms,
+                               kinship_compound_forms, member_form,
+                               seen_forms,
                                spread_compounds)
 
 
@@ -48,6 +49,14 @@ class Ranking(unittest.TestCase):
         # hozzám and kórházban overtake the szám compounds past the cap.
         self.assertEqual(order[COMPOUND_CAP:], ["hozzám", "kórházban"] +
                          compounds[COMPOUND_CAP:])
+
+    def test_a_compounds_member_is_its_last(self):
+        heads = {"székesegyház": "székes", "egyház": "egy",
+                 "egyházban": "egy"}
+        self.assertEqual(member_form("székesegyházban", "székes", heads),
+                         "házban")
+        self.assertEqual(member_form("kórház", "kór", heads), "ház")
+        self.assertIsNone(member_form("ház", None, heads))
 
     def test_kinship_compounds_borrow_their_last_parts_forms(self):
         kinship = {"anya": [["anyám"], ["anyád"]], "keresztanya": [[], []],

@@ -16,6 +16,10 @@ GENERATE_BASIC_TOP = 15000
 GENERATE_WORKERS = 2
 GENERATED_PENALTY = 4
 BASIC_PENALTY = 1.5
+# The forms "I ... you" (látlak), made only for verbs that text shows in
+# the definite conjugation (látja, látom).
+OBJECT_2_EXAMPLES = {"látlak", "láttalak"}
+TRANSITIVE_SIGNS = {"látja", "látom", "látta"}
 KIND_WEIGHT = 0.1
 CORE_KINDS = 3
 CORE_KIND_FACTOR = 0.3
@@ -93,6 +97,15 @@ def kinship_compound_forms(word, slot, kinship):
             head = word[:-len(last)]
             return [head + form for form in kinship[last][slot]]
     return []
+
+
+def transitive(slots, attested):
+    """True when web text shows the verb's definite conjugation (látja),
+    which only a verb with an object has: hunspell makes látlak of every
+    verb, állak and éllek too."""
+    examples = SLOTS["vrb-basic"]
+    return any(form in attested for example, made in zip(examples, slots)
+               if example in TRANSITIVE_SIGNS for form in made)
 
 
 def kind_factor(kind_rank):
@@ -228,6 +241,9 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
                if table == "kinship"}
     for (word, table), slots in zip(requests, generated):
         word_rank = rank.get(word, len(ranked)) + 1
+        if table == "vrb-basic" and not transitive(slots, attested):
+            slots = [[] if example in OBJECT_2_EXAMPLES else made
+                     for example, made in zip(SLOTS[table], slots)]
         for number, made in enumerate(slots):
             if table == "kinship":
                 made = made or kinship_compound_forms(word, number, kinship)

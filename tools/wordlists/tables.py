@@ -91,7 +91,7 @@ kezek/anyák kezet/anyát kezem/anyám kezed/anyád keze/anyja kezünk/anyánk
 kezetek/anyátok kezük/anyjuk
 """.split()
 HU_VERB_BASIC_EXAMPLES = """
-látlak láttalak látom látok láttam látja látta látod látsz láttál látott
+látom látok láttam látja látta látlak láttalak látod látsz láttál látott
 láttad látjuk látunk láttuk láttunk látják látnak látták láttak látjátok
 láttok láttátok láttatok
 """.split()

@@ -21,14 +21,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace zengero;
 using testing_support::ShowAndActivate;
 using testing_support::TRecordedMessageBoxes;
 using testing_support::TRecordingEditor;
+
+using TItem = std::pair<int, int>;
 
 namespace {
 
@@ -52,6 +60,49 @@ QList<QObject *> ChildrenSeen(QObject *object)
     return children;
 }
 
+// Ends the test run when what it guards has not returned in time: a hang
+// fails the suite instead of blocking it.
+class TWatchdog {
+public:
+    TWatchdog(const char *what, std::chrono::seconds limit)
+        : thread_([this, what, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "FAIL: %s did not return within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          })
+    {
+    }
+    ~TWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    TWatchdog(const TWatchdog &) = delete;
+    TWatchdog &operator=(const TWatchdog &) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TItem Item(const QAccessibleTextInterface &text, int offset, QAccessible::TextBoundaryType boundary,
+           QString (QAccessibleTextInterface::*ask)(int, QAccessible::TextBoundaryType, int *, int *) const,
+           QString *found)
+{
+    int start = -7, end = -7;
+    *found = (text.*ask)(offset, boundary, &start, &end);
+    return {start, end};
+}
+
 } // namespace
 
 class TAccessibilityTest : public QObject {
@@ -69,6 +120,8 @@ private slots:
     void hitListIsNamedAfterItsFrame();
     void decorationStaysOutOfTheWay();
     void radioButtonsAreLabelledByTheirFrame();
+    void textBoxesAnswerWordsAndSentences_data();
+    void textBoxesAnswerWordsAndSentences();
 
 private:
     TSpinEdit *Box(const QString &name) const { return form_->findChild<TSpinEdit *>(name); }
@@ -298,6 +351,89 @@ void TAccessibilityTest::radioButtonsAreLabelledByTheirFrame()
     QVERIFY(f.RadioButton3->isChecked());
     QVERIFY(!f.RadioButton2->isChecked());
     QCOMPARE(english->state().checked, true);
+}
+
+void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
+{
+    // Which box: the query box, a number box, or that box's text field.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<TItem>("at");
+    QTest::addColumn<TItem>("before");
+    QTest::addColumn<TItem>("after");
+    const TItem none{-1, -1};
+    const auto word = static_cast<int>(QAccessible::WordBoundary);
+    const auto sentence = static_cast<int>(QAccessible::SentenceBoundary);
+    const QString query = QStringLiteral("ház alma");
+    // A word's item is the word or the space after it; the end of the text
+    // has the empty item there; an offset past it has none.
+    QTest::newRow("query, word, at 0") << "Edit1" << query << word << 0 << TItem{0, 3} << TItem{0, 0} << TItem{3, 4};
+    QTest::newRow("query, word, inside") << "Edit1" << query << word << 5 << TItem{4, 8} << TItem{3, 4} << TItem{8, 8};
+    QTest::newRow("query, word, at the end")
+        << "Edit1" << query << word << 8 << TItem{8, 8} << TItem{4, 8} << TItem{8, 8};
+    QTest::newRow("query, word, past the end") << "Edit1" << query << word << 9 << none << none << none;
+    QTest::newRow("query, sentence, at 0")
+        << "Edit1" << query << sentence << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, sentence, inside")
+        << "Edit1" << query << sentence << 5 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, sentence, at the end")
+        << "Edit1" << query << sentence << 8 << TItem{8, 8} << TItem{0, 8} << TItem{8, 8};
+    QTest::newRow("query, sentence, past the end") << "Edit1" << query << sentence << 9 << none << none << none;
+    for (const char *box : {"SpinEdit3", "SpinEdit3 field"}) {
+        for (const auto &[name, boundary] : {std::pair("word", word), std::pair("sentence", sentence)}) {
+            const QByteArray row = QByteArray(box) + ", " + name;
+            QTest::newRow(row + ", at 0") << box << "50" << boundary << 0 << TItem{0, 2} << TItem{0, 0} << TItem{2, 2};
+            QTest::newRow(row + ", inside")
+                << box << "50" << boundary << 1 << TItem{0, 2} << TItem{0, 0} << TItem{2, 2};
+            QTest::newRow(row + ", at the end")
+                << box << "50" << boundary << 2 << TItem{2, 2} << TItem{0, 2} << TItem{2, 2};
+            QTest::newRow(row + ", past the end") << box << "50" << boundary << 3 << none << none << none;
+        }
+    }
+}
+
+void TAccessibilityTest::textBoxesAnswerWordsAndSentences()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(TItem, at);
+    QFETCH(TItem, before);
+    QFETCH(TItem, after);
+    QObject *control = form_->Edit1;
+    if (box == QLatin1String("Edit1"))
+        form_->Edit1->setText(text);
+    else {
+        Box(QStringLiteral("SpinEdit3"))->SetText(text);
+        control = Box(QStringLiteral("SpinEdit3"));
+        if (box.endsWith(QLatin1String("field")))
+            control = Box(QStringLiteral("SpinEdit3"))->Editor();
+    }
+    QAccessibleTextInterface *textInterface = Accessible(control)->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    QString atText, beforeText, afterText;
+    TItem seenAt, seenBefore, seenAfter;
+    {
+        TWatchdog watchdog("asking a text box for its words and sentences", std::chrono::seconds(20));
+        seenAt = Item(*textInterface, offset, type, &QAccessibleTextInterface::textAtOffset, &atText);
+        seenBefore = Item(*textInterface, offset, type, &QAccessibleTextInterface::textBeforeOffset, &beforeText);
+        seenAfter = Item(*textInterface, offset, type, &QAccessibleTextInterface::textAfterOffset, &afterText);
+    }
+    QCOMPARE(seenAt, at);
+    QCOMPARE(seenBefore, before);
+    QCOMPARE(seenAfter, after);
+    const auto slice = [&text](TItem item) {
+        return item.first < 0 ? QString() : text.mid(item.first, item.second - item.first);
+    };
+    QCOMPARE(atText, slice(at));
+    QCOMPARE(beforeText, slice(before));
+    QCOMPARE(afterText, slice(after));
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TAccessibilityTest)

@@ -7,6 +7,7 @@
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
+#include "window/qt/AccessibleLineEdit.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -127,6 +128,7 @@ public:
 
 QLineEdit *MakeEdit(QWidget *parent)
 {
+    UseAccessibleLineEdits();
     auto *edit = new QLineEdit(parent);
     // No length limit: Qt's default would cut a query at 32767 characters.
     edit->setMaxLength(std::numeric_limits<int>::max());

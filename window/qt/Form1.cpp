@@ -8,6 +8,7 @@
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
 #include "window/qt/AccessibleLineEdit.h"
+#include "window/qt/Announcement.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -156,6 +157,7 @@ TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *p
     scrollBox_->setWidget(client);
     setCentralWidget(scrollBox_);
     CreateControls(client);
+    announcement_ = new TAnnouncement(client);
 
     CreateMenu();
     SetTabOrder();

@@ -4,6 +4,7 @@
 // ScreenReaderTest.sh checks the same through AT-SPI on the real program.
 
 #include "tests/support/TempDirectory.h"
+#include "window/qt/Announcement.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -122,6 +123,8 @@ private slots:
     void radioButtonsAreLabelledByTheirFrame();
     void textBoxesAnswerWordsAndSentences_data();
     void textBoxesAnswerWordsAndSentences();
+    void searchEndIsHeardWithoutMovingTheFocus();
+    void enteringTheListGivesItsFirstRow();
 
 private:
     TSpinEdit *Box(const QString &name) const { return form_->findChild<TSpinEdit *>(name); }
@@ -434,6 +437,85 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences()
     QCOMPARE(atText, slice(at));
     QCOMPARE(beforeText, slice(before));
     QCOMPARE(afterText, slice(after));
+}
+
+namespace {
+
+// Counts the times a widget comes into view, each of which a screen reader
+// hears of (ScreenReaderTest.sh hears them through AT-SPI).
+class TShowCounter final : public QObject {
+public:
+    explicit TShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+// A sighted user sees the count change where the frame is; a screen reader
+// hears it from a notification that comes into view, and the focus stays on
+// the button that was pressed.
+void TAccessibilityTest::searchEndIsHeardWithoutMovingTheFocus()
+{
+    TForm1 &f = *form_;
+    QAccessibleInterface *announcement = Accessible(f.Announcement());
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QVERIFY(!f.Announcement()->isVisible());
+    TShowCounter counter(f.Announcement());
+    folder_->Write("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    f.Edit1->setText(QStringLiteral("alma"));
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(f.Announcement()->isVisible());
+    QCOMPARE(announcement->text(QAccessible::Name), QStringLiteral("Találatok: 3 db"));
+    QCOMPARE(QApplication::focusWidget(), f.Button1);
+    // It takes no room and draws nothing.
+    QVERIFY(f.Announcement()->size().isEmpty());
+
+    // The same count again is heard again.
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(counter.shown, 2);
+
+    // A search that fails says nothing.
+    f.RadioButton3->click();
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(boxes_->shown.size(), std::size_t{1});
+    QCOMPARE(counter.shown, 2);
+}
+
+// Entering the list by the keyboard, its first row is current and selected,
+// which is what a screen reader reads of it (the order of the focus events
+// it hears is ScreenReaderTest.sh's); Down then goes to the second row.
+void TAccessibilityTest::enteringTheListGivesItsFirstRow()
+{
+    TForm1 &f = *form_;
+    folder_->Write("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    f.Edit1->setText(QStringLiteral("alma"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    f.ListBox1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+
+    const QModelIndex first = f.ListBox1->model()->index(0, 0);
+    QCOMPARE(f.ListBox1->currentIndex(), first);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes(), QModelIndexList{first});
+    QAccessibleInterface *row = Accessible(f.ListBox1)->child(0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("alma"));
+    QVERIFY(row->state().focused);
+    QVERIFY(row->state().selected);
+
+    QTest::keyClick(f.ListBox1, Qt::Key_Down);
+    QCOMPARE(f.ListBox1->currentIndex().row(), 1);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes().front().row(), 1);
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TAccessibilityTest)

@@ -120,6 +120,8 @@ void TFormTest::startsWithTheDefaults()
     QCOMPARE(f.GroupBox1->title(), QStringLiteral("Beálítások (ajánlott)"));
     QCOMPARE(f.Button2->text(), QStringLiteral("A találati lista mentése"));
     QCOMPARE(f.Label7->text(), QString());
+    // The name of the desktop entry, which a Wayland desktop matches.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("hu.zengero.Zengero"));
 }
 
 // Every control lies where the description puts it, in its parent; labels

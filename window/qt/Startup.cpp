@@ -247,6 +247,8 @@ void PrepareApplication(TZengeroApplication &application)
 {
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/mainicon.png")));
     application.setFont(WindowFont());
+    // A Wayland desktop matches the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENGERO_APP_ID));
 }
 
 void ShowMainWindow(TForm1 &form)

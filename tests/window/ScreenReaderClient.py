@@ -141,6 +141,11 @@ def press_and_hear_the_count(window, query):
 
     heard = []
     announced = []
+    values = []
+
+    def on_value(event):
+        if event.source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            values.append(event.source.queryValue().currentValue)
 
     def on_name(event):
         if event.source == hit_list:
@@ -160,6 +165,7 @@ def press_and_hear_the_count(window, query):
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
     # A call to the program after the registration reaches it after the
     # registry's notice of the new listener, so the program sends the event.
     window.name
@@ -172,11 +178,17 @@ def press_and_hear_the_count(window, query):
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
 
     if not heard:
         fail("no name change of the hit list within %d s" % TIMEOUT)
     if announced != [hit_list.name]:
         fail("the notifications said %r, the list is named %r" % (announced, hit_list.name))
+    # A screen reader that hears of more than a hundred changes at once drops
+    # the rest (Orca's deluge), the count among them: the gauge tells of its
+    # tenths.
+    if not values or len(values) > 11:
+        fail("the gauge told of %d changes during the search" % len(values))
     match = re.fullmatch(r"Találatok: (\d+) db", hit_list.name)
     if not match:
         fail("the hit list is named %r after the change" % hit_list.name)

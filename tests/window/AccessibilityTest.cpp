@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <chrono>
 #include <cmath>
@@ -120,6 +122,7 @@ private slots:
     void gaugeReportsItsValue();
     void hitListIsNamedAfterItsFrame();
     void decorationStaysOutOfTheWay();
+    void listScrollBarsHaveAPlaceInTheTree();
     void radioButtonsAreLabelledByTheirFrame();
     void textBoxesAnswerWordsAndSentences_data();
     void textBoxesAnswerWordsAndSentences();
@@ -313,20 +316,76 @@ void TAccessibilityTest::hitListIsNamedAfterItsFrame()
 void TAccessibilityTest::decorationStaysOutOfTheWay()
 {
     TForm1 &f = *form_;
-    // The picture is a graphic without a name, and its frame labels it not.
+    // The picture is a graphic without a name, its frame labels it not, and
+    // the frame does not list it.
     QAccessibleInterface *picture = Accessible(f.Image1);
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QCOMPARE(picture->text(QAccessible::Name), QString());
     QCOMPARE(picture->text(QAccessible::Description), QString());
     QVERIFY(picture->relations(QAccessible::Label).isEmpty());
+    QAccessibleInterface *settings = Accessible(f.GroupBox1);
+    QCOMPARE(settings->role(), QAccessible::Grouping);
+    QCOMPARE(settings->text(QAccessible::Name), QStringLiteral("Beálítások (ajánlott)"));
+    QCOMPARE(ChildrenSeen(f.GroupBox1), (QList<QObject *>{f.Label3, f.SpinEdit1, f.Label6, f.SpinEdit4, f.Label4,
+                                                          f.SpinEdit2, f.Label5, f.SpinEdit3}));
+    QCOMPARE(settings->indexOfChild(picture), -1);
+    QVERIFY(settings->relations(QAccessible::Labelled)
+                .contains(std::pair(Accessible(f.SpinEdit1), QAccessible::Relation(QAccessible::Labelled))));
 
-    // The empty label in the search frame is no child of it for a screen
-    // reader; the frame's other children are.
+    // The search panel is a layout filler, no frame; its empty label is no
+    // child of it for a screen reader; its other children are.
+    QCOMPARE(Accessible(f.Panel1)->role(), QAccessible::Client);
+    QCOMPARE(Accessible(f.Panel1)->text(QAccessible::Name), QString());
     const QList<QObject *> seen = ChildrenSeen(f.Panel1);
     QCOMPARE(seen, (QList<QObject *>{f.Label2, f.Button1}));
     QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Label7)), -1);
     QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Button1)), 1);
     QCOMPARE(f.Label7->parentWidget(), f.Panel1);
+}
+
+namespace {
+
+QStringList *warningsSeen = nullptr;
+
+void RecordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && warningsSeen)
+        warningsSeen->append(message);
+}
+
+} // namespace
+
+// The list's interface knows only its rows; its scroll bars are its
+// neighbours for a screen reader, and the way up from them to the window
+// is one of children their parents know. Qt complains of one it does not.
+void TAccessibilityTest::listScrollBarsHaveAPlaceInTheTree()
+{
+    TForm1 &f = *form_;
+    for (int row = 0; row < 100; ++row)
+        f.ListBox1->Append("alma");
+    QCoreApplication::processEvents();
+    QVERIFY(f.ListBox1->verticalScrollBar()->isVisible());
+    QStringList warnings;
+    warningsSeen = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    QAccessibleInterface *step = Accessible(f.ListBox1->verticalScrollBar());
+    QCOMPARE(step->role(), QAccessible::ScrollBar);
+    QList<QObject *> way;
+    while (QAccessibleInterface *parent = step->parent()) {
+        const int index = parent->indexOfChild(step);
+        if (index < 0 || parent->child(index) != step)
+            way.append(nullptr);
+        way.append(step->object());
+        if (parent->object() == &f)
+            break;
+        step = parent;
+    }
+    qInstallMessageHandler(previous);
+    warningsSeen = nullptr;
+    QVERIFY2(!way.contains(nullptr), "a parent on the way does not know its child");
+    QVERIFY(way.contains(f.ScrollBox()->widget()));
+    QVERIFY(!way.contains(f.ListBox1));
+    QCOMPARE(warnings, QStringList());
 }
 
 void TAccessibilityTest::radioButtonsAreLabelledByTheirFrame()

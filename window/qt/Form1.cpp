@@ -7,6 +7,7 @@
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
+#include "window/qt/AccessibleLayout.h"
 #include "window/qt/AccessibleLineEdit.h"
 #include "window/qt/Announcement.h"
 #include "window/qt/FormSearchWindow.h"
@@ -143,6 +144,7 @@ TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *p
     : QMainWindow(parent), editor_(editor), programFolder_(std::move(programFolder))
 {
     setObjectName(QStringLiteral("Form1"));
+    UseAccessibleLayout();
     setWindowTitle(Text(kWindowCaption));
     // The caption names the window; a taskbar that shows the icon name shows
     // the application title there.

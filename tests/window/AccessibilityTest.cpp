@@ -126,6 +126,7 @@ private slots:
     void radioButtonsAreLabelledByTheirFrame();
     void textBoxesAnswerWordsAndSentences_data();
     void textBoxesAnswerWordsAndSentences();
+    void textBoxesLocateTheirCharacters();
     void searchEndIsHeardWithoutMovingTheFocus();
     void enteringTheListGivesItsFirstRow();
 
@@ -496,6 +497,29 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences()
     QCOMPARE(atText, slice(at));
     QCOMPARE(beforeText, slice(before));
     QCOMPARE(afterText, slice(after));
+}
+
+// A screen reader shows where a character is and finds the character under
+// the mouse; the two agree, from whatever place the cursor is at.
+void TAccessibilityTest::textBoxesLocateTheirCharacters()
+{
+    TForm1 &f = *form_;
+    f.Edit1->setText(QStringLiteral("ház alma"));
+    QAccessibleTextInterface *text = Accessible(f.Edit1)->textInterface();
+    const QRect box(f.Edit1->mapToGlobal(QPoint(0, 0)), f.Edit1->size());
+    for (const int cursor : {0, 3, 8}) {
+        f.Edit1->setCursorPosition(cursor);
+        int left = box.left();
+        for (int offset = 0; offset < 8; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(box.contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= left);
+            left = character.right();
+            QCOMPARE(text->offsetAtPoint(QPoint(character.left() + 1, character.center().y())), offset);
+        }
+        QCOMPARE(text->characterRect(8), QRect());
+        QCOMPARE(text->cursorPosition(), cursor);
+    }
 }
 
 namespace {

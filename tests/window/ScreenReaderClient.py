@@ -206,14 +206,22 @@ def enter_the_list_and_hear_the_first_hit(window, hit_list):
     if not button.queryComponent().grabFocus():
         fail("Keresd! took no focus")
     focused = []
+    last_heard = [time.monotonic()]
+    deadline = time.monotonic() + TIMEOUT
 
     def on_focus(event):
         if event.detail1:
             focused.append((event.source.getRole(), event.source.name))
+            last_heard[0] = time.monotonic()
 
-    def on_timeout():
-        pyatspi.Registry.stop()
-        return False
+    # Done once the first hit has been the last focus heard for a second,
+    # or at the deadline.
+    def check():
+        settled = focused and focused[-1] == (pyatspi.ROLE_LIST_ITEM, first)
+        if (settled and time.monotonic() - last_heard[0] > 1) or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     window.name
@@ -221,9 +229,7 @@ def enter_the_list_and_hear_the_first_hit(window, hit_list):
                               check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", x_window], check=True)
     subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
-    # Every focus the key brings has come once the window has been quiet
-    # a while.
-    GLib.timeout_add_seconds(3, on_timeout)
+    GLib.timeout_add(200, check)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     if not focused or focused[-1] != (pyatspi.ROLE_LIST_ITEM, first):

@@ -4,6 +4,7 @@
 // ScreenReaderTest.sh checks the same through AT-SPI on the real program.
 
 #include "tests/support/TempDirectory.h"
+#include "window/qt/Announcement.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -20,15 +21,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace zengero;
 using testing_support::ShowAndActivate;
 using testing_support::TRecordedMessageBoxes;
 using testing_support::TRecordingEditor;
+
+using TItem = std::pair<int, int>;
 
 namespace {
 
@@ -52,6 +63,49 @@ QList<QObject *> ChildrenSeen(QObject *object)
     return children;
 }
 
+// Ends the test run when what it guards has not returned in time: a hang
+// fails the suite instead of blocking it.
+class TWatchdog {
+public:
+    TWatchdog(const char *what, std::chrono::seconds limit)
+        : thread_([this, what, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "FAIL: %s did not return within %lld s\n", what,
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          })
+    {
+    }
+    ~TWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    TWatchdog(const TWatchdog &) = delete;
+    TWatchdog &operator=(const TWatchdog &) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TItem Item(const QAccessibleTextInterface &text, int offset, QAccessible::TextBoundaryType boundary,
+           QString (QAccessibleTextInterface::*ask)(int, QAccessible::TextBoundaryType, int *, int *) const,
+           QString *found)
+{
+    int start = -7, end = -7;
+    *found = (text.*ask)(offset, boundary, &start, &end);
+    return {start, end};
+}
+
 } // namespace
 
 class TAccessibilityTest : public QObject {
@@ -68,7 +122,13 @@ private slots:
     void gaugeReportsItsValue();
     void hitListIsNamedAfterItsFrame();
     void decorationStaysOutOfTheWay();
+    void listScrollBarsHaveAPlaceInTheTree();
     void radioButtonsAreLabelledByTheirFrame();
+    void textBoxesAnswerWordsAndSentences_data();
+    void textBoxesAnswerWordsAndSentences();
+    void textBoxesLocateTheirCharacters();
+    void searchEndIsHeardWithoutMovingTheFocus();
+    void enteringTheListGivesItsFirstRow();
 
 private:
     TSpinEdit *Box(const QString &name) const { return form_->findChild<TSpinEdit *>(name); }
@@ -257,20 +317,76 @@ void TAccessibilityTest::hitListIsNamedAfterItsFrame()
 void TAccessibilityTest::decorationStaysOutOfTheWay()
 {
     TForm1 &f = *form_;
-    // The picture is a graphic without a name, and its frame labels it not.
+    // The picture is a graphic without a name, its frame labels it not, and
+    // the frame does not list it.
     QAccessibleInterface *picture = Accessible(f.Image1);
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QCOMPARE(picture->text(QAccessible::Name), QString());
     QCOMPARE(picture->text(QAccessible::Description), QString());
     QVERIFY(picture->relations(QAccessible::Label).isEmpty());
+    QAccessibleInterface *settings = Accessible(f.GroupBox1);
+    QCOMPARE(settings->role(), QAccessible::Grouping);
+    QCOMPARE(settings->text(QAccessible::Name), QStringLiteral("Beálítások (ajánlott)"));
+    QCOMPARE(ChildrenSeen(f.GroupBox1), (QList<QObject *>{f.Label3, f.SpinEdit1, f.Label6, f.SpinEdit4, f.Label4,
+                                                          f.SpinEdit2, f.Label5, f.SpinEdit3}));
+    QCOMPARE(settings->indexOfChild(picture), -1);
+    QVERIFY(settings->relations(QAccessible::Labelled)
+                .contains(std::pair(Accessible(f.SpinEdit1), QAccessible::Relation(QAccessible::Labelled))));
 
-    // The empty label in the search frame is no child of it for a screen
-    // reader; the frame's other children are.
+    // The search panel is a layout filler, no frame; its empty label is no
+    // child of it for a screen reader; its other children are.
+    QCOMPARE(Accessible(f.Panel1)->role(), QAccessible::Client);
+    QCOMPARE(Accessible(f.Panel1)->text(QAccessible::Name), QString());
     const QList<QObject *> seen = ChildrenSeen(f.Panel1);
     QCOMPARE(seen, (QList<QObject *>{f.Label2, f.Button1}));
     QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Label7)), -1);
     QCOMPARE(Accessible(f.Panel1)->indexOfChild(Accessible(f.Button1)), 1);
     QCOMPARE(f.Label7->parentWidget(), f.Panel1);
+}
+
+namespace {
+
+QStringList *warningsSeen = nullptr;
+
+void RecordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && warningsSeen)
+        warningsSeen->append(message);
+}
+
+} // namespace
+
+// The list's interface knows only its rows; its scroll bars are its
+// neighbours for a screen reader, and the way up from them to the window
+// is one of children their parents know. Qt complains of one it does not.
+void TAccessibilityTest::listScrollBarsHaveAPlaceInTheTree()
+{
+    TForm1 &f = *form_;
+    for (int row = 0; row < 100; ++row)
+        f.ListBox1->Append("alma");
+    QCoreApplication::processEvents();
+    QVERIFY(f.ListBox1->verticalScrollBar()->isVisible());
+    QStringList warnings;
+    warningsSeen = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    QAccessibleInterface *step = Accessible(f.ListBox1->verticalScrollBar());
+    QCOMPARE(step->role(), QAccessible::ScrollBar);
+    QList<QObject *> way;
+    while (QAccessibleInterface *parent = step->parent()) {
+        const int index = parent->indexOfChild(step);
+        if (index < 0 || parent->child(index) != step)
+            way.append(nullptr);
+        way.append(step->object());
+        if (parent->object() == &f)
+            break;
+        step = parent;
+    }
+    qInstallMessageHandler(previous);
+    warningsSeen = nullptr;
+    QVERIFY2(!way.contains(nullptr), "a parent on the way does not know its child");
+    QVERIFY(way.contains(f.ScrollBox()->widget()));
+    QVERIFY(!way.contains(f.ListBox1));
+    QCOMPARE(warnings, QStringList());
 }
 
 void TAccessibilityTest::radioButtonsAreLabelledByTheirFrame()
@@ -298,6 +414,191 @@ void TAccessibilityTest::radioButtonsAreLabelledByTheirFrame()
     QVERIFY(f.RadioButton3->isChecked());
     QVERIFY(!f.RadioButton2->isChecked());
     QCOMPARE(english->state().checked, true);
+}
+
+void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
+{
+    // Which box: the query box, a number box, or that box's text field.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<TItem>("at");
+    QTest::addColumn<TItem>("before");
+    QTest::addColumn<TItem>("after");
+    const TItem none{-1, -1};
+    const auto word = static_cast<int>(QAccessible::WordBoundary);
+    const auto sentence = static_cast<int>(QAccessible::SentenceBoundary);
+    const QString query = QStringLiteral("ház alma");
+    // A word's item is the word or the space after it; the end of the text
+    // has the empty item there; an offset past it has none.
+    QTest::newRow("query, word, at 0") << "Edit1" << query << word << 0 << TItem{0, 3} << TItem{0, 0} << TItem{3, 4};
+    QTest::newRow("query, word, inside") << "Edit1" << query << word << 5 << TItem{4, 8} << TItem{3, 4} << TItem{8, 8};
+    QTest::newRow("query, word, at the end")
+        << "Edit1" << query << word << 8 << TItem{8, 8} << TItem{4, 8} << TItem{8, 8};
+    QTest::newRow("query, word, past the end") << "Edit1" << query << word << 9 << none << none << none;
+    QTest::newRow("query, sentence, at 0")
+        << "Edit1" << query << sentence << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, sentence, inside")
+        << "Edit1" << query << sentence << 5 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, sentence, at the end")
+        << "Edit1" << query << sentence << 8 << TItem{8, 8} << TItem{0, 8} << TItem{8, 8};
+    QTest::newRow("query, sentence, past the end") << "Edit1" << query << sentence << 9 << none << none << none;
+    for (const char *box : {"SpinEdit3", "SpinEdit3 field"}) {
+        for (const auto &[name, boundary] : {std::pair("word", word), std::pair("sentence", sentence)}) {
+            const QByteArray row = QByteArray(box) + ", " + name;
+            QTest::newRow(row + ", at 0") << box << "50" << boundary << 0 << TItem{0, 2} << TItem{0, 0} << TItem{2, 2};
+            QTest::newRow(row + ", inside")
+                << box << "50" << boundary << 1 << TItem{0, 2} << TItem{0, 0} << TItem{2, 2};
+            QTest::newRow(row + ", at the end")
+                << box << "50" << boundary << 2 << TItem{2, 2} << TItem{0, 2} << TItem{2, 2};
+            QTest::newRow(row + ", past the end") << box << "50" << boundary << 3 << none << none << none;
+        }
+    }
+}
+
+void TAccessibilityTest::textBoxesAnswerWordsAndSentences()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(TItem, at);
+    QFETCH(TItem, before);
+    QFETCH(TItem, after);
+    QObject *control = form_->Edit1;
+    if (box == QLatin1String("Edit1"))
+        form_->Edit1->setText(text);
+    else {
+        Box(QStringLiteral("SpinEdit3"))->SetText(text);
+        control = Box(QStringLiteral("SpinEdit3"));
+        if (box.endsWith(QLatin1String("field")))
+            control = Box(QStringLiteral("SpinEdit3"))->Editor();
+    }
+    QAccessibleTextInterface *textInterface = Accessible(control)->textInterface();
+    QVERIFY(textInterface);
+    QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    QString atText, beforeText, afterText;
+    TItem seenAt, seenBefore, seenAfter;
+    {
+        TWatchdog watchdog("asking a text box for its words and sentences", std::chrono::seconds(20));
+        seenAt = Item(*textInterface, offset, type, &QAccessibleTextInterface::textAtOffset, &atText);
+        seenBefore = Item(*textInterface, offset, type, &QAccessibleTextInterface::textBeforeOffset, &beforeText);
+        seenAfter = Item(*textInterface, offset, type, &QAccessibleTextInterface::textAfterOffset, &afterText);
+    }
+    QCOMPARE(seenAt, at);
+    QCOMPARE(seenBefore, before);
+    QCOMPARE(seenAfter, after);
+    const auto slice = [&text](TItem item) {
+        return item.first < 0 ? QString() : text.mid(item.first, item.second - item.first);
+    };
+    QCOMPARE(atText, slice(at));
+    QCOMPARE(beforeText, slice(before));
+    QCOMPARE(afterText, slice(after));
+}
+
+// A screen reader shows where a character is and finds the character under
+// the mouse; the two agree, from whatever place the cursor is at.
+void TAccessibilityTest::textBoxesLocateTheirCharacters()
+{
+    TForm1 &f = *form_;
+    f.Edit1->setText(QStringLiteral("ház alma"));
+    QAccessibleTextInterface *text = Accessible(f.Edit1)->textInterface();
+    const QRect box(f.Edit1->mapToGlobal(QPoint(0, 0)), f.Edit1->size());
+    for (const int cursor : {0, 3, 8}) {
+        f.Edit1->setCursorPosition(cursor);
+        int left = box.left();
+        for (int offset = 0; offset < 8; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(box.contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= left);
+            left = character.right();
+            QCOMPARE(text->offsetAtPoint(QPoint(character.left() + 1, character.center().y())), offset);
+        }
+        QCOMPARE(text->characterRect(8), QRect());
+        QCOMPARE(text->cursorPosition(), cursor);
+    }
+}
+
+namespace {
+
+// Counts the times a widget comes into view, each of which a screen reader
+// hears of (ScreenReaderTest.sh hears them through AT-SPI).
+class TShowCounter final : public QObject {
+public:
+    explicit TShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+// A sighted user sees the count change where the frame is; a screen reader
+// hears it from a notification that comes into view, and the focus stays on
+// the button that was pressed.
+void TAccessibilityTest::searchEndIsHeardWithoutMovingTheFocus()
+{
+    TForm1 &f = *form_;
+    QAccessibleInterface *announcement = Accessible(f.Announcement());
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QVERIFY(!f.Announcement()->isVisible());
+    TShowCounter counter(f.Announcement());
+    folder_->Write("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    f.Edit1->setText(QStringLiteral("alma"));
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(f.Announcement()->isVisible());
+    QCOMPARE(announcement->text(QAccessible::Name), QStringLiteral("Találatok: 3 db"));
+    QCOMPARE(QApplication::focusWidget(), f.Button1);
+    // It takes no room and draws nothing.
+    QVERIFY(f.Announcement()->size().isEmpty());
+
+    // The same count again is heard again.
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(counter.shown, 2);
+
+    // A search that fails says nothing.
+    f.RadioButton3->click();
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(boxes_->shown.size(), std::size_t{1});
+    QCOMPARE(counter.shown, 2);
+}
+
+// Entering the list by the keyboard, its first row is current and selected,
+// which is what a screen reader reads of it (the order of the focus events
+// it hears is ScreenReaderTest.sh's); Down then goes to the second row.
+void TAccessibilityTest::enteringTheListGivesItsFirstRow()
+{
+    TForm1 &f = *form_;
+    folder_->Write("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    f.Edit1->setText(QStringLiteral("alma"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    f.ListBox1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+
+    const QModelIndex first = f.ListBox1->model()->index(0, 0);
+    QCOMPARE(f.ListBox1->currentIndex(), first);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes(), QModelIndexList{first});
+    QAccessibleInterface *row = Accessible(f.ListBox1)->child(0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("alma"));
+    QVERIFY(row->state().focused);
+    QVERIFY(row->state().selected);
+
+    QTest::keyClick(f.ListBox1, Qt::Key_Down);
+    QCOMPARE(f.ListBox1->currentIndex().row(), 1);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(f.ListBox1->selectionModel()->selectedIndexes().front().row(), 1);
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TAccessibilityTest)

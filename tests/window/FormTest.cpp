@@ -1,4 +1,5 @@
 #include "tests/support/PaintCounter.h"
+#include "tests/support/TempDirectory.h"
 #include "os/Exceptions.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +77,8 @@ private slots:
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
     void queryHasNoLengthLimit();
+    void searchShowsTheTopOfTheList_data();
+    void searchShowsTheTopOfTheList();
 
 private:
     std::unique_ptr<TRecordingEditor> editor_;
@@ -116,6 +120,8 @@ void TFormTest::startsWithTheDefaults()
     QCOMPARE(f.GroupBox1->title(), QStringLiteral("Beálítások (ajánlott)"));
     QCOMPARE(f.Button2->text(), QStringLiteral("A találati lista mentése"));
     QCOMPARE(f.Label7->text(), QString());
+    // The name of the desktop entry, which a Wayland desktop matches.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("hu.zengero.Zengero"));
 }
 
 // Every control lies where the description puts it, in its parent; labels
@@ -689,6 +695,59 @@ void TFormTest::queryHasNoLengthLimit()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), query.size());
     QVERIFY(edit->text().endsWith(QStringLiteral("alma")));
+}
+
+void TFormTest::searchShowsTheTopOfTheList_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("scrolled by the wheel") << "wheel";
+    QTest::newRow("after End") << "End";
+    QTest::newRow("a row selected") << "selected";
+}
+
+// Whatever the list showed before, a search shows the new hits from the
+// first; the list is cleared, as a list box's are.
+void TFormTest::searchShowsTheTopOfTheList()
+{
+    QFETCH(QString, how);
+    testing_support::TTempDirectory folder;
+    std::string words;
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+            words += std::string{first, second} + "alma\r\n";
+    folder.Write("magyarag.dat", words);
+    const std::string path = (folder.Path() / "").string();
+    form_ = std::make_unique<TForm1>(*editor_, [path] { return path; });
+    QVERIFY(ShowAndActivate(*form_));
+    TForm1 &f = *form_;
+    TListBox *list = f.ListBox1;
+    const auto firstVisibleRow = [list] { return list->indexAt(QPoint(2, 2)).row(); };
+    f.Edit1->setText(QStringLiteral("alma"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(list->Count(), 26 * 26);
+    QCOMPARE(firstVisibleRow(), 0);
+
+    if (how == QLatin1String("wheel")) {
+        const QPoint at = list->viewport()->rect().center();
+        for (int notch = 0; notch < 10; ++notch) {
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        }
+    } else if (how == QLatin1String("End")) {
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_End);
+    } else {
+        list->setCurrentIndex(list->model()->index(300, 0));
+        list->scrollTo(list->currentIndex());
+    }
+    QVERIFY2(firstVisibleRow() > 0, "the list did not scroll");
+
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Space);
+    QCOMPARE(list->Count(), 26 * 26);
+    QCOMPARE(firstVisibleRow(), 0);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
 }
 
 ZENGERO_WINDOW_TEST_MAIN(TFormTest)

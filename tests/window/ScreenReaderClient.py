@@ -2,13 +2,16 @@
 
 Finds the window "Zengerő", reads the four number boxes through their Value
 interface and steps them through their actions, finds a radio button
-labelled by its frame, types the query through the query field's
-EditableText, presses "Keresd!" through its Action and waits for the hit
-list's new name, which carries the count: "Találatok: N db". Prints PASS and
-the count, or FAIL and why, and exits non-zero on failure.
+labelled by its frame, asks the query field and a number box for words and
+sentences, types the query through the query field's EditableText, presses
+"Keresd!" through its Action, hears the count "Találatok: N db" from a
+notification and in the hit list's new name, and enters the list by the
+keyboard (xdotool), where the last focus heard is the first hit's. Prints
+PASS and the count, or FAIL and why, and exits non-zero on failure.
     python3 ScreenReaderClient.py QUERY
 """
 import re
+import subprocess
 import sys
 import time
 
@@ -91,6 +94,43 @@ def check_radio_group(window):
         fail("a radio button is labelled by %r" % labels)
 
 
+# A query's and a number box's words and sentences, at the start, inside, at
+# the end and past the end of the text, as a screen reader asks for them when
+# the cursor moves by word: (text, start, end) for each offset.
+WORDS = {
+    "ház alma": {
+        pyatspi.TEXT_BOUNDARY_WORD_START: [("ház", 0, 3), ("alma", 4, 8), ("", 8, 8), ("", -1, -1)],
+        pyatspi.TEXT_BOUNDARY_WORD_END: [("ház", 0, 3), ("alma", 4, 8), ("", 8, 8), ("", -1, -1)],
+        pyatspi.TEXT_BOUNDARY_SENTENCE_START: [("ház alma", 0, 8), ("ház alma", 0, 8), ("", 8, 8), ("", -1, -1)],
+    },
+    "50": {
+        pyatspi.TEXT_BOUNDARY_WORD_START: [("50", 0, 2), ("50", 0, 2), ("", 2, 2), ("", -1, -1)],
+        pyatspi.TEXT_BOUNDARY_WORD_END: [("50", 0, 2), ("50", 0, 2), ("", 2, 2), ("", -1, -1)],
+        pyatspi.TEXT_BOUNDARY_SENTENCE_START: [("50", 0, 2), ("50", 0, 2), ("", 2, 2), ("", -1, -1)],
+    },
+}
+OFFSETS = {"ház alma": [0, 5, 8, 9], "50": [0, 1, 2, 3]}
+
+
+def check_words_and_sentences(window):
+    """Each question is answered; one that hung the program would end in a
+    D-Bus timeout here."""
+    edit = control(window, pyatspi.ROLE_TEXT, "A keresett szó, vagy kifejezés")
+    edit.queryEditableText().setTextContents("ház alma")
+    box = control(window, pyatspi.ROLE_SPIN_BUTTON, BOXES[3][0])
+    for accessible in (edit, box):
+        text = accessible.queryText()
+        content = text.getText(0, -1)
+        for boundary, expected in WORDS[content].items():
+            for offset, answer in zip(OFFSETS[content], expected):
+                try:
+                    heard = tuple(text.getTextAtOffset(offset, boundary))
+                except GLib.Error as error:
+                    fail("%r at %d (%s) was not answered: %s" % (content, offset, boundary, error))
+                if heard != answer:
+                    fail("%r at %d (%s) reads %r, not %r" % (content, offset, boundary, heard, answer))
+
+
 def press_and_hear_the_count(window, query):
     edit = control(window, pyatspi.ROLE_TEXT, "A keresett szó, vagy kifejezés")
     edit.queryEditableText().setTextContents(query)
@@ -100,10 +140,23 @@ def press_and_hear_the_count(window, query):
     hit_list = control(window, pyatspi.ROLE_LIST, "Találatok")
 
     heard = []
+    announced = []
+    values = []
+
+    def on_value(event):
+        if event.source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            values.append(event.source.queryValue().currentValue)
 
     def on_name(event):
         if event.source == hit_list:
             heard.append(event)
+        if heard and announced:
+            pyatspi.Registry.stop()
+
+    def on_showing(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announced.append(event.source.name)
+        if heard and announced:
             pyatspi.Registry.stop()
 
     def on_timeout():
@@ -111,6 +164,8 @@ def press_and_hear_the_count(window, query):
         return False
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
     # A call to the program after the registration reaches it after the
     # registry's notice of the new listener, so the program sends the event.
     window.name
@@ -122,16 +177,64 @@ def press_and_hear_the_count(window, query):
     GLib.timeout_add_seconds(TIMEOUT, on_timeout)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
 
     if not heard:
         fail("no name change of the hit list within %d s" % TIMEOUT)
+    if announced != [hit_list.name]:
+        fail("the notifications said %r, the list is named %r" % (announced, hit_list.name))
+    # A screen reader that hears of more than a hundred changes at once drops
+    # the rest (Orca's deluge), the count among them: the gauge tells of its
+    # tenths.
+    if not values or len(values) > 11:
+        fail("the gauge told of %d changes during the search" % len(values))
     match = re.fullmatch(r"Találatok: (\d+) db", hit_list.name)
     if not match:
         fail("the hit list is named %r after the change" % hit_list.name)
     count = int(match.group(1))
     if count == 0 or count != hit_list.childCount:
         fail("the name says %d hits, the list holds %d" % (count, hit_list.childCount))
-    return count
+    return count, hit_list
+
+
+def enter_the_list_and_hear_the_first_hit(window, hit_list):
+    """Shift+Tab from "Keresd!" enters the list; the last thing focused that
+    a screen reader hears of must be the first hit, not the list."""
+    first = hit_list.getChildAtIndex(0).name
+    button = control(window, pyatspi.ROLE_PUSH_BUTTON, "Keresd!")
+    if not button.queryComponent().grabFocus():
+        fail("Keresd! took no focus")
+    focused = []
+    last_heard = [time.monotonic()]
+    deadline = time.monotonic() + TIMEOUT
+
+    def on_focus(event):
+        if event.detail1:
+            focused.append((event.source.getRole(), event.source.name))
+            last_heard[0] = time.monotonic()
+
+    # Done once the first hit has been the last focus heard for a second,
+    # or at the deadline.
+    def check():
+        settled = focused and focused[-1] == (pyatspi.ROLE_LIST_ITEM, first)
+        if (settled and time.monotonic() - last_heard[0] > 1) or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    window.name
+    x_window = subprocess.run(["xdotool", "search", "--name", "^Zengerő$"], capture_output=True, text=True,
+                              check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window], check=True)
+    subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
+    GLib.timeout_add(200, check)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if not focused or focused[-1] != (pyatspi.ROLE_LIST_ITEM, first):
+        fail("entering the list, the focus went to %r; the first hit is %r" % (focused, first))
+    return first
 
 
 def main():
@@ -139,8 +242,10 @@ def main():
     window = wait_for("window Zengerő", main_window)
     check_boxes(window)
     check_radio_group(window)
-    count = press_and_hear_the_count(window, query)
-    print("PASS: the hit list is named Találatok: %d db" % count)
+    check_words_and_sentences(window)
+    count, hit_list = press_and_hear_the_count(window, query)
+    first = enter_the_list_and_hear_the_first_hit(window, hit_list)
+    print("PASS: the hit list is named Találatok: %d db; its first hit %r is heard on entering it" % (count, first))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,9 @@
 #include "WindowTestSupport.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -123,22 +126,31 @@ void TX11Test::cleanup()
 // outer size, frame included, and the font follow the factor. Where a window
 // manager frames the window, the client is fitted once the frame is known.
 // A factor of 2 makes the client's extent even, so an odd frame leaves the
-// outer size a pixel off.
+// outer size a pixel off. Where the factor makes the window taller than the
+// screen's free area (2 on the test's 1280 × 1024 screen), it takes the
+// area's height from its top, and its contents scroll.
 void TX11Test::placedAtItsScreenPixelsAndScaled()
 {
     QCOMPARE(form_->windowHandle()->devicePixelRatio(), factor_);
     const QSize outer = TForm1::kOuterSize * factor_;
+    const QRect free = form_->screen()->availableGeometry();
+    const QRect area(free.topLeft() * factor_, free.size() * factor_);
+    QVERIFY(outer.width() <= area.width());
+    const bool tooTall = outer.height() > area.height();
+    const QRect expected = tooTall ? QRect(TForm1::kPosition.x(), area.top(), outer.width(), area.height())
+                                   : QRect(TForm1::kPosition, outer);
     // The frame's geometry, its size taken as the expected one where it is
     // within that pixel.
     const auto frame = [&] {
         QRect geometry = ScreenGeometry(Frame(*form_));
-        if (std::abs(geometry.width() - outer.width()) < factor_
-            && std::abs(geometry.height() - outer.height()) < factor_)
-            geometry.setSize(outer);
+        if (std::abs(geometry.width() - expected.width()) < factor_
+            && std::abs(geometry.height() - expected.height()) < factor_)
+            geometry.setSize(expected.size());
         return geometry;
     };
-    QTRY_COMPARE(frame(), QRect(TForm1::kPosition, outer));
+    QTRY_COMPARE(frame(), expected);
     QCOMPARE(ScreenGeometry(*form_->ListBox1).size(), QSize(321, 137) * factor_);
+    QCOMPARE(form_->ScrollBox()->verticalScrollBar()->isVisible(), tooTall);
 }
 
 // A taskbar shows the caption, or the icon name where it shows that.

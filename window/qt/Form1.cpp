@@ -7,6 +7,9 @@
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
+#include "window/qt/AccessibleLayout.h"
+#include "window/qt/AccessibleLineEdit.h"
+#include "window/qt/Announcement.h"
 #include "window/qt/FormSearchWindow.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -127,6 +130,7 @@ public:
 
 QLineEdit *MakeEdit(QWidget *parent)
 {
+    UseAccessibleLineEdits();
     auto *edit = new QLineEdit(parent);
     // No length limit: Qt's default would cut a query at 32767 characters.
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -140,6 +144,7 @@ TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *p
     : QMainWindow(parent), editor_(editor), programFolder_(std::move(programFolder))
 {
     setObjectName(QStringLiteral("Form1"));
+    UseAccessibleLayout();
     setWindowTitle(Text(kWindowCaption));
     // The caption names the window; a taskbar that shows the icon name shows
     // the application title there.
@@ -154,6 +159,7 @@ TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *p
     scrollBox_->setWidget(client);
     setCentralWidget(scrollBox_);
     CreateControls(client);
+    announcement_ = new TAnnouncement(client);
 
     CreateMenu();
     SetTabOrder();

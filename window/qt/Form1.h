@@ -21,6 +21,7 @@ class QScrollArea;
 
 namespace zengero {
 
+class TAnnouncement;
 class TGauge;
 class TListBox;
 class TPicture;
@@ -77,6 +78,8 @@ public:
     void Button2Click(QObject *sender);
 
     QScrollArea *ScrollBox() const { return scrollBox_; }
+    // What a screen reader says when a search ends.
+    TAnnouncement *Announcement() const { return announcement_; }
 
 private:
     void CreateControls(QWidget *client);
@@ -89,6 +92,7 @@ private:
     TEditorLauncher &editor_;
     TProgramFolder programFolder_;
     QScrollArea *scrollBox_;
+    TAnnouncement *announcement_;
 };
 
 } // namespace zengero

@@ -3,6 +3,7 @@
 #include "os/TextCodec.h"
 #include "window/FormDescription.h"
 #include "window/SearchSettingsOf.h"
+#include "window/qt/Announcement.h"
 #include "window/qt/Form1.h"
 #include "window/qt/Gauge.h"
 #include "window/qt/ListBox.h"
@@ -19,9 +20,13 @@ TFormSearchWindow::TFormSearchWindow(TForm1 &form) : form_(form)
     form_.ListBox1->BeginUpdate();
 }
 
+// A screen reader hears the count once the list holds the hits, wherever
+// the focus is.
 TFormSearchWindow::~TFormSearchWindow()
 {
     form_.ListBox1->EndUpdate();
+    if (!hitCountCaption_.isNull())
+        form_.Announcement()->Announce(hitCountCaption_);
 }
 
 void TFormSearchWindow::ClearHits()
@@ -70,6 +75,7 @@ void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
     // The list is named after its frame, so a screen reader tells the count
     // when it reaches the list; the new name is announced to it.
     form_.ListBox1->setAccessibleName(text);
+    hitCountCaption_ = text;
 }
 
 } // namespace zengero

@@ -2,6 +2,8 @@
 
 #include "search/SearchWindow.h"
 
+#include <QString>
+
 namespace zengero {
 
 class TForm1;
@@ -28,6 +30,7 @@ public:
 
 private:
     TForm1 &form_;
+    QString hitCountCaption_;
 };
 
 } // namespace zengero

@@ -87,8 +87,13 @@ void TGauge::SetProgress(int progress)
         repaint(changed & uncovered.boundingRect());
     else
         repaint(uncovered & changed);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, value_.Progress());
+    // A screen reader hears of each tenth and of the ends, not of every
+    // percent: a search's hundred changes would flood its queue, and it
+    // would drop what comes next, the hit count.
+    const int shown = value_.Progress();
+    if (QAccessible::isActive() && (shown / 10 != toldProgress_ / 10 || shown == MinValue || shown == MaxValue)) {
+        toldProgress_ = shown;
+        QAccessibleValueChangeEvent event(this, shown);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -1,5 +1,7 @@
 #include "window/qt/ListBox.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -40,6 +42,34 @@ TListBox::TListBox(QWidget *parent) : QListView(parent), items_(this)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the same height, so appending needs no measuring.
     setUniformItemSizes(true);
+}
+
+void TListBox::Clear()
+{
+    items_.Clear();
+    scrollToTop();
+}
+
+void TListBox::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    // Qt makes the first row current, yet selects it not.
+    QListView::focusInEvent(event);
+    if (hadCurrent || !currentIndex().isValid() || event->reason() == Qt::MouseFocusReason)
+        return;
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    // The row's focus event came before the list's own, which a screen
+    // reader takes as the last word; the row's follows it.
+    QMetaObject::invokeMethod(this, &TListBox::AnnounceCurrentRow, Qt::QueuedConnection);
+}
+
+void TListBox::AnnounceCurrentRow()
+{
+    if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace zengero

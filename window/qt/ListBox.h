@@ -12,20 +12,27 @@
 namespace zengero {
 
 // A list of strings in the order they were appended, duplicates kept, at
-// most one selected.
+// most one selected. Cleared, it shows its top again. Entered by the
+// keyboard with no row current, its first row becomes the current and
+// selected one, and a screen reader hears it once it has heard the list.
 class TListBox : public QListView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget *parent);
 
-    void Clear() { items_.Clear(); }
+    void Clear();
     void Append(std::string_view item) { items_.Append(item); }
     void BeginUpdate() { items_.BeginUpdate(); }
     void EndUpdate() { items_.EndUpdate(); }
     std::int64_t Count() const { return static_cast<std::int64_t>(items_.Count()); }
     std::vector<std::string> Items() const { return items_.Strings(); }
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
+    void AnnounceCurrentRow();
+
     TListBoxItems items_;
 };
 

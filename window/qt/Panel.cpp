@@ -7,11 +7,13 @@ namespace zengero {
 
 namespace {
 
-// A label without text says nothing; a screen reader walking the panel
-// passes over it.
+// The panel only groups what it holds for the eye: to a screen reader it is
+// a plain client area (a layout filler), not a frame of its own. A label
+// without text says nothing; a screen reader walking the panel passes over
+// it.
 class TAccessiblePanel final : public QAccessibleWidget {
 public:
-    explicit TAccessiblePanel(TPanel *panel) : QAccessibleWidget(panel, QAccessible::Border) {}
+    explicit TAccessiblePanel(TPanel *panel) : QAccessibleWidget(panel, QAccessible::Client) {}
 
     int childCount() const override { return static_cast<int>(Children().size()); }
 

@@ -1,8 +1,11 @@
 #include "window/qt/SpinEdit.h"
 
 #include "window/SpinEditRules.h"
+#include "window/qt/AccessibleLineEdit.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -13,8 +16,65 @@
 
 namespace zengero {
 
+namespace {
+
+// A spin box as Qt presents one: its value, range and step, and its text
+// field's text, read through TLineEditText as the box's own.
+class TAccessibleSpinEdit final : public QAccessibleWidget, public QAccessibleValueInterface, public TLineEditText {
+public:
+    explicit TAccessibleSpinEdit(TSpinEdit *box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        switch (type) {
+        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface *>(this);
+        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface: return static_cast<QAccessibleEditableTextInterface *>(this);
+        default: return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    using TLineEditText::text;
+
+    QVariant currentValue() const override { return Box()->AccessibleValue(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (isNumber)
+            Box()->SetAccessibleValue(number);
+    }
+    QVariant maximumValue() const override { return Box()->MaxValue(); }
+    QVariant minimumValue() const override { return Box()->MinValue(); }
+    QVariant minimumStepSize() const override { return TSpinEdit::StepSize(); }
+
+protected:
+    QLineEdit *Edit() const override { return Box()->Editor(); }
+
+private:
+    TSpinEdit *Box() const { return static_cast<TSpinEdit *>(widget()); }
+};
+
+QAccessibleInterface *AccessibleSpinEdit(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zengero::TSpinEdit"))
+        return new TAccessibleSpinEdit(static_cast<TSpinEdit *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TSpinEdit::TSpinEdit(const TSpinRange &range, QWidget *parent) : QAbstractSpinBox(parent), range_(range)
 {
+    static const bool accessible = (QAccessible::installFactory(AccessibleSpinEdit), true);
+    (void)accessible;
+    UseAccessibleLineEdits();
     setAccelerated(false);
     ShowText(SpinText(range.Value));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {

@@ -14,14 +14,6 @@ namespace zengero {
 // clamp; leaving the box replaces an integer out of range by the nearer bound.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
-    // What Qt's accessibility interface for spin boxes reads and sets: the
-    // value as the box reads it, the range and a step of 1. A value set there
-    // is written as the arrows write theirs. The value is a double, as
-    // assistive tools give it, so that the box rounds and clamps it itself.
-    Q_PROPERTY(double value READ AccessibleValue WRITE SetAccessibleValue)
-    Q_PROPERTY(int minimum READ MinValue CONSTANT)
-    Q_PROPERTY(int maximum READ MaxValue CONSTANT)
-    Q_PROPERTY(int stepSize READ StepSize CONSTANT)
 public:
     TSpinEdit(const TSpinRange &range, QWidget *parent);
 
@@ -34,6 +26,15 @@ public:
     void SetValue(std::int64_t value);
     static constexpr int StepSize() { return 1; }
 
+    // What a screen reader reads and sets: the value as the box reads it. A
+    // value set there is written as the arrows write theirs. It is a double,
+    // as assistive tools give it, so that the box rounds and clamps it itself.
+    double AccessibleValue() const { return Value(); }
+    // The nearest integer, clamped; not a number changes nothing.
+    void SetAccessibleValue(double value);
+    // The box's text field, which a screen reader reads as the box's text.
+    QLineEdit *Editor() const { return lineEdit(); }
+
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
     void stepBy(int steps) override;
@@ -45,9 +46,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    double AccessibleValue() const { return Value(); }
-    // The nearest integer, clamped; not a number changes nothing.
-    void SetAccessibleValue(double value);
     void ShowText(const std::string &text);
 
     TSpinRange range_;

@@ -1,5 +1,6 @@
 #include "window/qt/Startup.h"
 
+#include "window/FittedBounds.h"
 #include "window/qt/Form1.h"
 #include "window/qt/WindowFont.h"
 #include "window/qt/ZengeroApplication.h"
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -133,6 +135,23 @@ QSizeF FrameSize(const QWindow &window, const QMargins &frame)
     return size;
 }
 
+// Where the window's frame goes and how large it is, in screen pixels: its
+// place and outer size, fitted to the screen's free area where the factor
+// makes it larger than that.
+QRect OuterBounds(const QWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize outer = TForm1::kOuterSize * ratio;
+    TBounds bounds{TForm1::kPosition.x(), TForm1::kPosition.y(), outer.width(), outer.height()};
+    if (const QScreen *screen = window.screen()) {
+        const QRect free = screen->availableGeometry();
+        const QPoint origin = free.topLeft() * ratio;
+        const QSize size = free.size() * ratio;
+        bounds = FittedBounds(bounds, {origin.x(), origin.y(), size.width(), size.height()});
+    }
+    return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
+}
+
 // The outer size counts the frame, which is known only once the window
 // manager has framed the shown window. The client is fitted then, and again
 // whenever the window manager changes the frame. Until the fit has held for
@@ -198,15 +217,16 @@ private:
         if (frame.isNull())
             return std::nullopt;
         const QSizeF frameSize = FrameSize(*window, frame);
-        return QSize(qRound(TForm1::kOuterSize.width() - frameSize.width()),
-                     qRound(TForm1::kOuterSize.height() - frameSize.height()));
+        const QSizeF outer = QSizeF(OuterBounds(form_).size()) / window->devicePixelRatio();
+        return QSize(qRound(outer.width() - frameSize.width()), qRound(outer.height() - frameSize.height()));
     }
 
     void Fit(QSize client)
     {
+        const QPoint position = OuterBounds(form_).topLeft();
         form_.resize(client);
-        form_.move(TForm1::kPosition);
-        PlaceInScreenPixels(form_, TForm1::kPosition);
+        form_.move(position);
+        PlaceInScreenPixels(form_, position);
         fitted_ = client;
         fittedFrame_ = form_.windowHandle()->frameMargins();
         unchanged_.restart();
@@ -227,12 +247,20 @@ void PrepareApplication(TZengeroApplication &application)
 {
     application.setWindowIcon(QIcon(QStringLiteral(":/assets/mainicon.png")));
     application.setFont(WindowFont());
+    // A Wayland desktop matches the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENGERO_APP_ID));
 }
 
 void ShowMainWindow(TForm1 &form)
 {
+    // Until a frame is known, the client takes the whole outer size.
+    const QRect outer = OuterBounds(form);
+    if (outer.size() != TForm1::kOuterSize * form.devicePixelRatioF()) {
+        form.resize(outer.size() / form.devicePixelRatioF());
+        form.move(outer.topLeft());
+    }
     form.show();
-    PlaceInScreenPixels(form, TForm1::kPosition);
+    PlaceInScreenPixels(form, outer.topLeft());
     auto *keeper = new TOuterSizeKeeper(form);
     keeper->Check();
 }

@@ -140,9 +140,10 @@ def base_candidates(sources, readings, frequencies, offensive):
     word that also reads as an inflected or "wife of" form (kiabált, tudta,
     bűnné) needs a headword entry to be believed, and so do foreign
     fragments (hoc, ovo).  Past participles used as adjectives (fokozott)
-    are headwords.
+    are headwords.  A compound must also be believed (believed_compound).
     """
     headwords = sources["mythes"] | sources["freedict"]
+    seen = sources.get("tess", set()) | sources.get("supplement", set())
     candidates = {}
     for word, rs in readings.items():
         if not rs or offensive(word):
@@ -155,9 +156,27 @@ def base_candidates(sources, readings, frequencies, offensive):
         elif not lemmas or any(r.pos in UNLISTED_POS for r in lemmas):
             continue
         elif len(lemmas) == len(rs) and frequencies.get(word, 0) >= 2 and \
-                all(r.lemma == word for r in lemmas):
+                all(r.lemma == word for r in lemmas) and \
+                (not any(r.parts for r in lemmas) or
+                 believed_compound(word, seen, headwords)):
             candidates[word] = lemmas
     return candidates
+
+
+# Vowels that web text and OCR write without or with a wrong accent.
+ACCENT_SWAPS = {"a": "á", "á": "a", "e": "é", "é": "e", "i": "í", "í": "i",
+                "o": "ó", "ó": "o", "ö": "ő", "ő": "ö", "u": "ú", "ú": "u",
+                "ü": "ű", "ű": "ü"}
+
+
+def believed_compound(word, seen, headwords):
+    """A compound no dictionary lists is believed when text shows it as it
+    stands (forms alone mislead: véleménycsere reads as véleménycser + e)
+    and it is no misspelling of a headword: korház beside kórház."""
+    if word not in seen:
+        return False
+    return not any(word[:i] + ACCENT_SWAPS[c] + word[i + 1:] in headwords
+                   for i, c in enumerate(word) if c in ACCENT_SWAPS)
 
 
 def lemma_frequencies(readings, attested):

@@ -38,10 +38,18 @@ class DictionaryForms(unittest.TestCase):
             "cash": ["st:cash po:part"],
             "kőszív": ["pa:kő st:kő po:noun ts:NOM pa:szív st:szív po:noun "
                        "ts:NOM"],
+            # seen only in forms, which hunspell misreads
+            "véleménycser": ["pa:vélemény st:vélemény po:noun ts:NOM pa:cser "
+                             "st:cser po:noun ts:NOM"],
+            # seen, but a misspelling of the headword kórház
+            "korház": ["pa:kor st:kor po:noun ts:NOM pa:ház st:ház po:noun "
+                       "ts:NOM"],
         }
         readings = readings_of(analyses, analyses)
-        sources = {"mythes": {"fokozott"}, "freedict": set()}
-        frequencies = {"ház": 30, "kiabált": 5, "kőszív": 2, "cash": 9}
+        sources = {"mythes": {"fokozott"}, "freedict": {"kórház"},
+                   "tess": {"kőszív", "korház"}}
+        frequencies = {"ház": 30, "kiabált": 5, "kőszív": 2, "cash": 9,
+                       "véleménycser": 3, "korház": 4}
         found = base_candidates(sources, readings, frequencies,
                                 lambda word: False)
         self.assertEqual(sorted(found), ["fokozott", "ház", "kőszív"])

@@ -149,6 +149,7 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
         const RECT frame = scale_.Of(FindControl("RadioGroup1").Bounds);
         if (HFONT narrowed = FitRadioCaption(button, font_, frame.right - 2 * ::GetSystemMetrics(SM_CXEDGE)))
             narrowFonts_.push_back(narrowed);
+        DrawOwnRadioCaption(button);
         if (control.Dictionary == kDefaultDictionary)
             ::SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
         return button;

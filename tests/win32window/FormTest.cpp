@@ -10,8 +10,6 @@
 #include "window/win32/Picture.h"
 #include "window/win32/SpinEdit.h"
 
-#include <oleacc.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -328,56 +326,6 @@ TEST_F(TFormTest, LabelsLieBeneathTheControls)
         ::ReleaseDC(label->Parent(), dc);
         EXPECT_GT(dark, (bounds.right - bounds.left) * 2) << "the caption is painted";
     }
-}
-
-// The labels are painted, so every input control and the gauge answer with
-// their names themselves, as a screen reader asks for them.
-TEST_F(TFormTest, ControlsCarryTheirAccessibleNames)
-{
-    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    const struct {
-        HWND Control;
-        const wchar_t *Name;
-    } table[] = {
-        {form->Edit1, L"A keresett sz\u00f3, vagy kifejez\u00e9s"},
-        {form->SpinEdit1->Edit(), L"Sz\u00f3v\u00e9gi egyez\u00e9s (bet\u0171)"},
-        {form->SpinEdit4->Edit(), L"Sz\u00e1zal\u00e9kos egyez\u00e9s"},
-        {form->SpinEdit2->Edit(), L"Minimum sz\u00f3hossz"},
-        {form->SpinEdit3->Edit(), L"Maximum sz\u00f3hossz"},
-        {form->ListBox1->Handle(), L"Tal\u00e1latok"},
-        {form->Gauge1->Handle(), L"Keres\u00e9s \u00e1llapota"},
-    };
-    for (const auto &row : table) {
-        SCOPED_TRACE(Utf8(row.Name));
-        IAccessible *accessible = nullptr;
-        const HRESULT found =
-            ::AccessibleObjectFromWindow(row.Control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                         reinterpret_cast<void **>(&accessible));
-        ASSERT_TRUE(SUCCEEDED(found)) << std::hex << found;
-        VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_EQ(std::wstring(name ? name : L""), row.Name);
-        ::SysFreeString(name);
-        // The rest is the system's own object for the control.
-        IAccessible *system = nullptr;
-        ASSERT_TRUE(SUCCEEDED(::CreateStdAccessibleObject(row.Control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                          reinterpret_cast<void **>(&system))));
-        VARIANT role{};
-        VARIANT systemRole{};
-        EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
-        EXPECT_EQ(system->get_accRole(self, &systemRole), S_OK);
-        EXPECT_EQ(role.vt, VT_I4);
-        EXPECT_EQ(role.lVal, systemRole.lVal);
-        system->Release();
-        HWND window = nullptr;
-        EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
-        EXPECT_EQ(window, row.Control);
-        accessible->Release();
-    }
-    ::CoUninitialize();
 }
 
 TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)

@@ -1,8 +1,9 @@
-#include "window/win32/AccessibleName.h"
+#include "window/win32/AccessibleControl.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -12,15 +13,18 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 3;
 
-// The system's accessible object of a control with its name replaced;
+// The system's accessible object of a control with the facts put in;
 // everything else it passes on. (The interface's identifier comes from
 // __uuidof: the import library's IID_IAccessible is the DLL's export, not
 // the identifier itself.)
-class TNamedAccessible final : public IAccessible {
+class TControlAccessible final : public IAccessible {
 public:
-    TNamedAccessible(IAccessible *inner, const std::wstring &name) : inner_(inner), name_(name) {}
-    TNamedAccessible(const TNamedAccessible &) = delete;
-    TNamedAccessible &operator=(const TNamedAccessible &) = delete;
+    TControlAccessible(IAccessible *inner, HWND control, std::shared_ptr<const TAccessibleFacts> facts)
+        : inner_(inner), control_(control), facts_(std::move(facts))
+    {
+    }
+    TControlAccessible(const TControlAccessible &) = delete;
+    TControlAccessible &operator=(const TControlAccessible &) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
@@ -67,10 +71,9 @@ public:
     {
         if (!name)
             return E_POINTER;
-        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
+        if (!Answers(child, static_cast<bool>(facts_->Name)))
             return inner_->get_accName(child, name);
-        *name = ::SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
-        return *name ? S_OK : E_OUTOFMEMORY;
+        return Text(facts_->Name(), name);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return inner_->get_accParent(parent); }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override { return inner_->get_accChildCount(count); }
@@ -80,7 +83,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override
     {
-        return inner_->get_accValue(child, value);
+        if (!value)
+            return E_POINTER;
+        if (!Answers(child, static_cast<bool>(facts_->Value)))
+            return inner_->get_accValue(child, value);
+        return Text(facts_->Value(), value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override
     {
@@ -88,11 +95,24 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
     {
-        return inner_->get_accRole(child, role);
+        if (!role)
+            return E_POINTER;
+        if (!Answers(child, facts_->Role != 0))
+            return inner_->get_accRole(child, role);
+        ::VariantInit(role);
+        role->vt = VT_I4;
+        role->lVal = facts_->Role;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {
-        return inner_->get_accState(child, state);
+        if (!state)
+            return E_POINTER;
+        const HRESULT result = inner_->get_accState(child, state);
+        if (FAILED(result) || state->vt != VT_I4 || !Answers(child, facts_->StateMask != 0 && facts_->State))
+            return result;
+        state->lVal = (state->lVal & ~facts_->StateMask) | (facts_->State() & facts_->StateMask);
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) override
     {
@@ -139,34 +159,50 @@ public:
     }
 
 private:
+    // Whether this object answers for the part itself: only for the control
+    // as a whole, and only while its window lives, which the facts ask.
+    bool Answers(const VARIANT &child, bool known) const
+    {
+        return known && child.vt == VT_I4 && child.lVal == CHILDID_SELF && ::IsWindow(control_);
+    }
+
+    static HRESULT Text(const std::wstring &text, BSTR *out)
+    {
+        *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *out ? S_OK : E_OUTOFMEMORY;
+    }
+
     IAccessible *inner_;
-    std::wstring name_;
+    HWND control_;
+    std::shared_ptr<const TAccessibleFacts> facts_;
     LONG references_ = 1;
 };
 
-LRESULT CALLBACK NamedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+using TSharedFacts = std::shared_ptr<const TAccessibleFacts>;
+
+LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    auto *name = reinterpret_cast<std::wstring *>(data);
+    auto *facts = reinterpret_cast<TSharedFacts *>(data);
     switch (message) {
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
             IAccessible *inner = nullptr;
             if (SUCCEEDED(::CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                       reinterpret_cast<void **>(&inner)))) {
-                auto *named = new (std::nothrow) TNamedAccessible(inner, *name);
-                if (!named) {
+                auto *described = new (std::nothrow) TControlAccessible(inner, control, *facts);
+                if (!described) {
                     inner->Release();
                     break;
                 }
-                const LRESULT result = ::LresultFromObject(__uuidof(IAccessible), wParam, named);
-                named->Release();
+                const LRESULT result = ::LresultFromObject(__uuidof(IAccessible), wParam, described);
+                described->Release();
                 return result;
             }
         }
         break;
     case WM_NCDESTROY:
-        ::RemoveWindowSubclass(control, NamedProc, kSubclassId);
-        delete name;
+        ::RemoveWindowSubclass(control, DescribedProc, kSubclassId);
+        delete facts;
         break;
     }
     return ::DefSubclassProc(control, message, wParam, lParam);
@@ -174,10 +210,12 @@ LRESULT CALLBACK NamedProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-void SetAccessibleName(HWND control, std::wstring name)
+void SetAccessibleFacts(HWND control, TAccessibleFacts facts)
 {
-    auto *stored = new std::wstring(std::move(name));
-    if (!::SetWindowSubclass(control, NamedProc, kSubclassId, reinterpret_cast<DWORD_PTR>(stored)))
+    // A screen reader may hold the object after the window is gone; the
+    // object keeps the facts it answers with.
+    auto *stored = new TSharedFacts(std::make_shared<const TAccessibleFacts>(std::move(facts)));
+    if (!::SetWindowSubclass(control, DescribedProc, kSubclassId, reinterpret_cast<DWORD_PTR>(stored)))
         delete stored;
 }
 

@@ -6,6 +6,7 @@
 
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
+#include "window/win32/Picture.h"
 #include "window/win32/SpinEdit.h"
 
 #include <oleacc.h>
@@ -53,7 +54,8 @@ TRead Read(HWND control)
         return {};
     TRead read;
     BSTR text = nullptr;
-    EXPECT_EQ(accessible->get_accName(Self(), &text), S_OK);
+    // S_FALSE: no name.
+    EXPECT_TRUE(SUCCEEDED(accessible->get_accName(Self(), &text)));
     read.Name = Take(text);
     VARIANT role{};
     EXPECT_EQ(accessible->get_accRole(Self(), &role), S_OK);
@@ -112,7 +114,8 @@ TEST_F(TAccessibilityTest, EachControlHasItsNameRoleAndValueOrState)
         {form->SpinEdit3->UpDown(), L"Maximum sz\u00f3hossz", ROLE_SYSTEM_SPINBUTTON, L"50", 0, 0},
         {form->ListBox1->Handle(), L"Tal\u00e1latok", ROLE_SYSTEM_LIST, nullptr, 0, 0},
         {form->Gauge1->Handle(), L"Keres\u00e9s \u00e1llapota", ROLE_SYSTEM_PROGRESSBAR, L"37%", STATE_SYSTEM_READONLY,
-         0},
+         STATE_SYSTEM_FOCUSABLE},
+        {form->Image1->Handle(), L"", ROLE_SYSTEM_GRAPHIC, nullptr, 0, STATE_SYSTEM_FOCUSABLE},
         {form->RadioButton1, L"Magyar (33 600 sz\u00f3)", ROLE_SYSTEM_RADIOBUTTON, nullptr, 0, STATE_SYSTEM_CHECKED},
         {form->RadioButton2, L"Kiterjesztett magyar  (sz\u00f3v\u00e9gi ragokkal egy\u00fctt 105 300 sz\u00f3)",
          ROLE_SYSTEM_RADIOBUTTON, nullptr, STATE_SYSTEM_CHECKED | STATE_SYSTEM_FOCUSED, 0},

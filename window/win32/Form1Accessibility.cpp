@@ -80,11 +80,17 @@ void TForm1::DescribeControls()
         case TControlKind::Gauge:
             facts.Role = ROLE_SYSTEM_PROGRESSBAR;
             facts.Value = [gauge = Gauge1.get()] { return Wide(gauge->PercentText()); };
-            facts.StateMask = STATE_SYSTEM_READONLY;
+            // It shows, and never takes the focus.
+            facts.StateMask = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
             facts.State = [] { return static_cast<long>(STATE_SYSTEM_READONLY); };
             break;
-        case TControlKind::Label:
         case TControlKind::Picture:
+            // A picture without a name, as the Qt window's.
+            facts.Role = ROLE_SYSTEM_GRAPHIC;
+            facts.StateMask = STATE_SYSTEM_FOCUSABLE;
+            facts.State = [] { return 0L; };
+            break;
+        case TControlKind::Label:
         case TControlKind::Panel: continue; // the system's objects say enough
         }
         SetAccessibleFacts(handle, std::move(facts));

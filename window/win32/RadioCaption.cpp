@@ -43,9 +43,9 @@ int CaptionLeft(HDC dc)
     return ::GetSystemMetrics(SM_CXMENUCHECK) + (metrics.tmAveCharWidth + 1) / 2;
 }
 
-// The box the caption's glyphs cover when drawn at `origin`: the text cell,
-// widened by what its glyphs reach beyond it. A narrowed face's glyphs can
-// reach past the width the system measures for the text.
+// The box the caption takes when drawn at `origin`: the text cell, widened
+// where its glyphs reach beyond it, a pixel clear of them. A narrowed face's
+// last glyph can reach past the width the system measures for the text.
 RECT InkBox(HDC dc, const std::wstring &text, POINT origin, SIZE extent)
 {
     RECT box{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
@@ -78,8 +78,8 @@ RECT InkBox(HDC dc, const std::wstring &text, POINT origin, SIZE extent)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
-                box.left = std::min<LONG>(box.left, origin.x + x - margin);
-                box.right = std::max<LONG>(box.right, origin.x + x - margin + 1);
+                box.left = std::min<LONG>(box.left, origin.x + x - margin - 1);
+                box.right = std::max<LONG>(box.right, origin.x + x - margin + 2);
             }
     ::SelectObject(memory, oldFont);
     ::SelectObject(memory, oldBitmap);

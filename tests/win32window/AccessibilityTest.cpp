@@ -149,6 +149,79 @@ TEST_F(TAccessibilityTest, RadioButtonsStateFollowsTheCheck)
     EXPECT_EQ(Read(form->RadioButton1).State & STATE_SYSTEM_CHECKED, 0);
 }
 
+// The hits are the list's children, each a list item with its word, its
+// place and whether it is selected and focused: the list box holds no
+// strings a screen reader could read from the control.
+TEST_F(TAccessibilityTest, HitsAreTheListsItems)
+{
+    WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    ::SetWindowTextW(form->Edit1, L"alma");
+    Click(form->Button1);
+    HWND list = form->ListBox1->Handle();
+    IAccessible *accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(list, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible))));
+    long count = 0;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    ASSERT_EQ(count, 3);
+    ::SetFocus(list);
+    ::SendMessageW(list, LB_SETCURSEL, 1, 0);
+    for (long id = 1; id <= count; ++id) {
+        SCOPED_TRACE(id);
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(child, &name), S_OK);
+        EXPECT_EQ(Take(name), WordToWide(form->ListBox1->Item(static_cast<int>(id - 1))));
+        IDispatch *object = reinterpret_cast<IDispatch *>(1);
+        EXPECT_EQ(accessible->get_accChild(child, &object), S_FALSE);
+        EXPECT_EQ(object, nullptr);
+        VARIANT role{};
+        EXPECT_EQ(accessible->get_accRole(child, &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_LISTITEM);
+        VARIANT state{};
+        EXPECT_EQ(accessible->get_accState(child, &state), S_OK);
+        const long chosen = STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
+        EXPECT_EQ(state.lVal & chosen, id == 2 ? chosen : 0);
+        EXPECT_EQ(state.lVal & STATE_SYSTEM_INVISIBLE, 0);
+        long left = 0, top = 0, width = 0, height = 0;
+        EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, child), S_OK);
+        RECT item{};
+        ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(id - 1), reinterpret_cast<LPARAM>(&item));
+        ::MapWindowPoints(list, nullptr, reinterpret_cast<POINT *>(&item), 2);
+        EXPECT_TRUE(left == item.left && top == item.top && width == item.right - item.left
+                    && height == item.bottom - item.top);
+        VARIANT hit{};
+        EXPECT_EQ(accessible->accHitTest(left + 1, top + height / 2, &hit), S_OK);
+        EXPECT_EQ(hit.vt, VT_I4);
+        EXPECT_EQ(hit.lVal, id);
+    }
+    VARIANT focus{};
+    EXPECT_EQ(accessible->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.lVal, 2);
+    VARIANT selection{};
+    EXPECT_EQ(accessible->get_accSelection(&selection), S_OK);
+    EXPECT_EQ(selection.lVal, 2);
+    VARIANT next{};
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, focus, &next), S_OK);
+    EXPECT_EQ(next.lVal, 3);
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, next, &next), S_FALSE);
+    VARIANT first{};
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_FIRSTCHILD, Self(), &first), S_OK);
+    EXPECT_EQ(first.lVal, 1);
+    // A screen reader selects a hit as a click does.
+    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKESELECTION, first), S_OK);
+    EXPECT_EQ(::SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    VARIANT beyond{};
+    beyond.vt = VT_I4;
+    beyond.lVal = 4;
+    BSTR none = nullptr;
+    EXPECT_TRUE(FAILED(accessible->get_accName(beyond, &none)));
+    ::SysFreeString(none);
+    accessible->Release();
+}
+
 std::vector<HWND> &NameChanges()
 {
     static std::vector<HWND> changed;

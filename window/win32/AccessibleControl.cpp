@@ -1,5 +1,7 @@
 #include "window/win32/AccessibleControl.h"
 
+#include "window/win32/AccessibleListRows.h"
+
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -71,43 +73,68 @@ public:
     {
         if (!name)
             return E_POINTER;
+        if (const int row = Row(child); row >= 0)
+            return Text(facts_->RowText(row), name);
         if (!Answers(child, static_cast<bool>(facts_->Name)))
             return inner_->get_accName(child, name);
         return Text(facts_->Name(), name);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return inner_->get_accParent(parent); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override { return inner_->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override
+    {
+        if (!count)
+            return E_POINTER;
+        if (!HasRows())
+            return inner_->get_accChildCount(count);
+        *count = accessible_rows::Count(control_);
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **object) override
     {
-        return inner_->get_accChild(child, object);
+        if (!object)
+            return E_POINTER;
+        if (Row(child) < 0)
+            return inner_->get_accChild(child, object);
+        // A row is an element of the list's object, not an object itself.
+        *object = nullptr;
+        return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override
     {
         if (!value)
             return E_POINTER;
+        if (Row(child) >= 0)
+            return NoText(value);
         if (!Answers(child, static_cast<bool>(facts_->Value)))
             return inner_->get_accValue(child, value);
         return Text(facts_->Value(), value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override
     {
-        return inner_->get_accDescription(child, text);
+        return Row(child) >= 0 ? NoText(text) : inner_->get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
     {
         if (!role)
             return E_POINTER;
-        if (!Answers(child, facts_->Role != 0))
+        const bool row = Row(child) >= 0;
+        if (!row && !Answers(child, facts_->Role != 0))
             return inner_->get_accRole(child, role);
         ::VariantInit(role);
         role->vt = VT_I4;
-        role->lVal = facts_->Role;
+        role->lVal = row ? ROLE_SYSTEM_LISTITEM : facts_->Role;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {
         if (!state)
             return E_POINTER;
+        if (const int row = Row(child); row >= 0) {
+            ::VariantInit(state);
+            state->vt = VT_I4;
+            state->lVal = accessible_rows::State(control_, row);
+            return S_OK;
+        }
         const HRESULT result = inner_->get_accState(child, state);
         if (FAILED(result) || state->vt != VT_I4 || !Answers(child, facts_->StateMask != 0 && facts_->State))
             return result;
@@ -116,7 +143,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) override
     {
-        return inner_->get_accHelp(child, help);
+        return Row(child) >= 0 ? NoText(help) : inner_->get_accHelp(child, help);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, long *topic) override
     {
@@ -124,29 +151,58 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) override
     {
-        return inner_->get_accKeyboardShortcut(child, shortcut);
+        return Row(child) >= 0 ? NoText(shortcut) : inner_->get_accKeyboardShortcut(child, shortcut);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override { return inner_->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override
+    {
+        if (!child)
+            return E_POINTER;
+        if (!HasRows())
+            return inner_->get_accFocus(child);
+        *child = accessible_rows::Focus(control_);
+        return child->vt == VT_EMPTY ? S_FALSE : S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *children) override
     {
-        return inner_->get_accSelection(children);
+        if (!children)
+            return E_POINTER;
+        if (!HasRows())
+            return inner_->get_accSelection(children);
+        *children = accessible_rows::Selection(control_);
+        return children->vt == VT_EMPTY ? S_FALSE : S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override
     {
-        return inner_->get_accDefaultAction(child, action);
+        return Row(child) >= 0 ? NoText(action) : inner_->get_accDefaultAction(child, action);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return inner_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
+    {
+        const int row = Row(child);
+        return row >= 0 ? accessible_rows::Select(control_, flags, row) : inner_->accSelect(flags, child);
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long *left, long *top, long *width, long *height, VARIANT child) override
     {
-        return inner_->accLocation(left, top, width, height, child);
+        const int row = Row(child);
+        return row >= 0 ? accessible_rows::Location(control_, row, left, top, width, height)
+                        : inner_->accLocation(left, top, width, height, child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT *end) override
     {
+        if (HasRows()) {
+            const HRESULT result = accessible_rows::Navigate(control_, direction, start, end);
+            if (result != E_NOTIMPL)
+                return result;
+        }
         return inner_->accNavigate(direction, start, end);
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT *child) override
     {
-        return inner_->accHitTest(x, y, child);
+        if (!child)
+            return E_POINTER;
+        if (!HasRows())
+            return inner_->accHitTest(x, y, child);
+        *child = accessible_rows::HitTest(control_, x, y);
+        return child->vt == VT_EMPTY ? S_FALSE : S_OK;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return inner_->accDoDefaultAction(child); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override
@@ -164,6 +220,19 @@ private:
     bool Answers(const VARIANT &child, bool known) const
     {
         return known && child.vt == VT_I4 && child.lVal == CHILDID_SELF && ::IsWindow(control_);
+    }
+
+    bool HasRows() const { return facts_->RowText && ::IsWindow(control_); }
+    // The row a child identifier names; -1 for the control itself and for
+    // a control without rows.
+    int Row(const VARIANT &child) const { return HasRows() ? accessible_rows::RowOf(control_, child) : -1; }
+
+    static HRESULT NoText(BSTR *out)
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        return S_FALSE;
     }
 
     static HRESULT Text(const std::wstring &text, BSTR *out)

@@ -20,6 +20,9 @@ struct TAccessibleFacts {
     // The state bits in StateMask are these, whatever the system's say.
     long StateMask = 0;
     std::function<long()> State;
+    // For a list box whose rows the system cannot read, as one that holds
+    // no strings: each row's text. The rows are then the object's children.
+    std::function<std::wstring(int row)> RowText;
 };
 
 // The control answers an assistive technology's request for its accessible

@@ -7,6 +7,7 @@
 
 #include "window/win32/AccessibleControl.h"
 #include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
 #include "window/win32/SpinEdit.h"
 #include "window/win32/WideText.h"
 
@@ -76,6 +77,9 @@ void TForm1::DescribeControls()
             // a search.
             facts.Name = TextOf(GroupBox2);
             facts.Role = ROLE_SYSTEM_LIST;
+            facts.RowText = [list = ListBox1.get()](int row) {
+                return row < list->Count() ? WordToWide(list->Item(row)) : std::wstring();
+            };
             break;
         case TControlKind::Gauge:
             facts.Role = ROLE_SYSTEM_PROGRESSBAR;

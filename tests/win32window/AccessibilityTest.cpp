@@ -222,16 +222,53 @@ TEST_F(TAccessibilityTest, HitsAreTheListsItems)
     accessible->Release();
 }
 
-std::vector<HWND> &NameChanges()
+// The events a screen reader receives about controls as a whole.
+struct TEvent {
+    DWORD Event;
+    HWND Window;
+    friend bool operator==(const TEvent &, const TEvent &) = default;
+};
+
+std::vector<TEvent> &Events()
 {
-    static std::vector<HWND> changed;
-    return changed;
+    static std::vector<TEvent> events;
+    return events;
 }
 
-void CALLBACK RecordNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
     if (object == OBJID_CLIENT && child == CHILDID_SELF)
-        NameChanges().push_back(window);
+        Events().push_back({event, window});
+}
+
+using THook = std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, decltype(&::UnhookWinEvent)>;
+
+// Records the name and value changes of this process's controls while it lives.
+THook RecordNameAndValueChanges()
+{
+    Events().clear();
+    static_assert(EVENT_OBJECT_NAMECHANGE < EVENT_OBJECT_VALUECHANGE);
+    return THook(::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, RecordEvent,
+                                   ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                 &::UnhookWinEvent);
+}
+
+long CountOf(const TEvent &event)
+{
+    return static_cast<long>(std::count(Events().begin(), Events().end(), event));
+}
+
+// A screen reader following the gauge hears each new value once.
+TEST_F(TAccessibilityTest, GaugeTellsItsNewValue)
+{
+    const THook hook = RecordNameAndValueChanges();
+    ASSERT_TRUE(hook);
+    HWND gauge = form->Gauge1->Handle();
+    form->Gauge1->SetProgress(37);
+    form->Gauge1->SetProgress(37);
+    Settle();
+    EXPECT_EQ(CountOf({EVENT_OBJECT_VALUECHANGE, gauge}), 1);
+    EXPECT_EQ(Read(gauge).Value.value_or(L""), L"37%");
 }
 
 // The hit list is named after its frame, so its name carries the count
@@ -240,11 +277,7 @@ TEST_F(TAccessibilityTest, HitListIsNamedAfterItsFrame)
 {
     // Three of the four words rhyme with "alma".
     WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
-    NameChanges().clear();
-    const std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, decltype(&::UnhookWinEvent)> hook(
-        ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, RecordNameChange,
-                          ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
-        &::UnhookWinEvent);
+    const THook hook = RecordNameAndValueChanges();
     ASSERT_TRUE(hook);
     HWND list = form->ListBox1->Handle();
     ::SetWindowTextW(form->Edit1, L"alma");
@@ -252,7 +285,7 @@ TEST_F(TAccessibilityTest, HitListIsNamedAfterItsFrame)
     Settle();
     EXPECT_EQ(Text(form->GroupBox2), "Találatok: 3 db");
     EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 3 db");
-    EXPECT_EQ(std::count(NameChanges().begin(), NameChanges().end(), list), 1);
+    EXPECT_EQ(CountOf({EVENT_OBJECT_NAMECHANGE, list}), 1);
     EXPECT_EQ(Read(form->Gauge1->Handle()).Value.value_or(L""), Wide(form->Gauge1->PercentText()));
 
     ::SetWindowTextW(form->Edit1, L"kutya");

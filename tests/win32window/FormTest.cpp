@@ -10,7 +10,8 @@
 #include "window/win32/Picture.h"
 #include "window/win32/SpinEdit.h"
 
-#include <oleacc.h>
+#include <algorithm>
+#include <vector>
 
 using namespace zengero;
 using namespace zengero::testing_support;
@@ -204,6 +205,95 @@ TEST_F(TFormTest, RadioCaptionsFitInsideTheirFrame)
     }
 }
 
+// The pixels of a window's client area as the screen shows them, row by row.
+struct TPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<COLORREF> At;
+    COLORREF operator()(int x, int y) const { return At[static_cast<std::size_t>(y * Width + x)]; }
+};
+
+TPixels Capture(HWND window)
+{
+    RECT client;
+    ::GetClientRect(window, &client);
+    TPixels pixels{client.right, client.bottom, {}};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.Width, -pixels.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    HDC screen = ::GetDC(window);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, pixels.Width, pixels.Height, screen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto *rgb = static_cast<const DWORD *>(bits);
+    // The section's pixels are blue, green, red from the lowest byte up.
+    for (int i = 0; i < pixels.Width * pixels.Height; ++i)
+        pixels.At.push_back(RGB((rgb[i] >> 16) & 0xFF, (rgb[i] >> 8) & 0xFF, rgb[i] & 0xFF));
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(window, screen);
+    return pixels;
+}
+
+// The focus frame goes round each radio caption, clear of it: right of the
+// check mark, what the focus changes is only the frame's outline, and every
+// pixel of the caption lies inside that outline.
+TEST_F(TFormTest, RadioCaptionsLookTheSameWithTheFocusInsideItsFrame)
+{
+    // Focus frames show whether or not the keyboard has been used yet.
+    ::SendMessageW(form->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    Settle();
+    const int captionLeft = ::GetSystemMetrics(SM_CXMENUCHECK);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    for (HWND button : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
+        SCOPED_TRACE(Utf8(WindowText(button)));
+        ::SetFocus(form->Edit1);
+        Settle();
+        const TPixels unfocused = Capture(button);
+        ::SetFocus(button);
+        Settle();
+        const TPixels focused = Capture(button);
+        ASSERT_EQ(focused.At.size(), unfocused.At.size());
+
+        RECT frame{focused.Width, focused.Height, -1, -1};
+        for (int y = 0; y < focused.Height; ++y)
+            for (int x = captionLeft; x < focused.Width; ++x)
+                if (focused(x, y) != unfocused(x, y)) {
+                    frame.left = std::min<LONG>(frame.left, x);
+                    frame.top = std::min<LONG>(frame.top, y);
+                    frame.right = std::max<LONG>(frame.right, x);
+                    frame.bottom = std::max<LONG>(frame.bottom, y);
+                }
+        ASSERT_LE(frame.left, frame.right) << "the focus shows";
+        const auto inside = [&](int x, int y) {
+            return x > frame.left && x < frame.right && y > frame.top && y < frame.bottom;
+        };
+        int changedOffOutline = 0;
+        int inkOutside = 0;
+        int ink = 0;
+        for (int y = 0; y < focused.Height; ++y)
+            for (int x = captionLeft; x < focused.Width; ++x) {
+                const bool onOutline =
+                    !inside(x, y) && x >= frame.left && x <= frame.right && y >= frame.top && y <= frame.bottom;
+                if (focused(x, y) != unfocused(x, y) && !onOutline)
+                    ++changedOffOutline;
+                if (unfocused(x, y) != face) {
+                    ++ink;
+                    if (!inside(x, y))
+                        ++inkOutside;
+                }
+            }
+        EXPECT_GT(ink, 50) << "the caption is drawn";
+        EXPECT_EQ(changedOffOutline, 0) << "the caption looks different with the focus";
+        EXPECT_EQ(inkOutside, 0) << "the caption reaches the focus frame " << frame.left << "," << frame.top << "-"
+                                 << frame.right << "," << frame.bottom << " in " << focused.Width << "x"
+                                 << focused.Height;
+    }
+}
+
 // Labels are painted on their parents' surfaces, beneath every control: the
 // point at each control's border is the control's, and the caption shows.
 TEST_F(TFormTest, LabelsLieBeneathTheControls)
@@ -236,56 +326,6 @@ TEST_F(TFormTest, LabelsLieBeneathTheControls)
         ::ReleaseDC(label->Parent(), dc);
         EXPECT_GT(dark, (bounds.right - bounds.left) * 2) << "the caption is painted";
     }
-}
-
-// The labels are painted, so every input control and the gauge answer with
-// their names themselves, as a screen reader asks for them.
-TEST_F(TFormTest, ControlsCarryTheirAccessibleNames)
-{
-    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    const struct {
-        HWND Control;
-        const wchar_t *Name;
-    } table[] = {
-        {form->Edit1, L"A keresett sz\u00f3, vagy kifejez\u00e9s"},
-        {form->SpinEdit1->Edit(), L"Sz\u00f3v\u00e9gi egyez\u00e9s (bet\u0171)"},
-        {form->SpinEdit4->Edit(), L"Sz\u00e1zal\u00e9kos egyez\u00e9s"},
-        {form->SpinEdit2->Edit(), L"Minimum sz\u00f3hossz"},
-        {form->SpinEdit3->Edit(), L"Maximum sz\u00f3hossz"},
-        {form->ListBox1->Handle(), L"Tal\u00e1latok"},
-        {form->Gauge1->Handle(), L"Keres\u00e9s \u00e1llapota"},
-    };
-    for (const auto &row : table) {
-        SCOPED_TRACE(Utf8(row.Name));
-        IAccessible *accessible = nullptr;
-        const HRESULT found =
-            ::AccessibleObjectFromWindow(row.Control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                         reinterpret_cast<void **>(&accessible));
-        ASSERT_TRUE(SUCCEEDED(found)) << std::hex << found;
-        VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_EQ(std::wstring(name ? name : L""), row.Name);
-        ::SysFreeString(name);
-        // The rest is the system's own object for the control.
-        IAccessible *system = nullptr;
-        ASSERT_TRUE(SUCCEEDED(::CreateStdAccessibleObject(row.Control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                          reinterpret_cast<void **>(&system))));
-        VARIANT role{};
-        VARIANT systemRole{};
-        EXPECT_EQ(accessible->get_accRole(self, &role), S_OK);
-        EXPECT_EQ(system->get_accRole(self, &systemRole), S_OK);
-        EXPECT_EQ(role.vt, VT_I4);
-        EXPECT_EQ(role.lVal, systemRole.lVal);
-        system->Release();
-        HWND window = nullptr;
-        EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
-        EXPECT_EQ(window, row.Control);
-        accessible->Release();
-    }
-    ::CoUninitialize();
 }
 
 TEST_F(TFormTest, EveryControlUsesTahomaEightPoints)

@@ -17,6 +17,7 @@
 #include <commctrl.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace zengero;
 using namespace zengero::testing_support;
@@ -203,6 +204,54 @@ TEST_F(TSearchAndSaveTest, EachRadioButtonSearchesItsOwnList)
         SearchFor(Wide(ListWord(i)).c_str());
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(form->ListBox1->Items(), std::vector<std::string>{ListWord(i)});
+    }
+}
+
+// A new search's hits are shown from the first, with no row selected,
+// however the list before was scrolled or selected.
+TEST_F(TSearchAndSaveTest, EverySearchShowsTheHitsFromTheTop)
+{
+    // 300 words that all rhyme with "szalma".
+    std::string list;
+    for (char a = 'a'; a < 'a' + 15; ++a)
+        for (char b = 'a'; b < 'a' + 20; ++b)
+            list += std::string{a, b} + "szalma\r\n";
+    WriteProgramFile("magyarag.dat", list);
+    HWND hits = form->ListBox1->Handle();
+    const auto top = [&] { return ::SendMessageW(hits, LB_GETTOPINDEX, 0, 0); };
+    const struct {
+        const char *Name;
+        std::function<void()> Move;
+    } table[] = {
+        {"scrolled by the wheel",
+         [&] {
+             RECT bounds;
+             ::GetWindowRect(hits, &bounds);
+             ::SendMessageW(hits, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * 10)),
+                            MAKELPARAM(bounds.left + 20, bounds.top + 20));
+         }},
+        {"after End",
+         [&] {
+             ::SetFocus(hits);
+             // Wine's list box takes the first key in a list without a
+             // selection to select the row at its caret; the second moves.
+             PressKey(VK_END);
+             PressKey(VK_END);
+         }},
+        {"a row selected", [&] { ::SendMessageW(hits, LB_SETCURSEL, 250, 0); }},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.Name);
+        SearchFor(L"szalma");
+        ASSERT_EQ(form->ListBox1->Count(), 300);
+        row.Move();
+        Pump();
+        ASSERT_GT(top(), 0) << "the list moved";
+        SearchFor(L"szalma");
+        EXPECT_EQ(form->ListBox1->Count(), 300);
+        EXPECT_EQ(top(), 0);
+        EXPECT_EQ(::SendMessageW(hits, LB_GETCURSEL, 0, 0), LB_ERR);
+        EXPECT_EQ(::SendMessageW(hits, LB_GETCARETINDEX, 0, 0), 0);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "search/SearchRun.h"
 #include "window/ApplicationTexts.h"
 #include "window/MessageBoxContent.h"
-#include "window/win32/AccessibleName.h"
 #include "window/win32/Container.h"
 #include "window/win32/EditBehaviour.h"
 #include "window/HandlerCall.h"
@@ -77,7 +76,7 @@ TForm1::TForm1(HWND owner, TEditorLauncher &editor, TProgramFolder programFolder
         throw std::runtime_error("Cannot create the main window");
     CreateControls();
     BindFields();
-    NameControls();
+    DescribeControls();
     UpdateScrollBars();
 }
 
@@ -149,6 +148,7 @@ HWND TForm1::CreateControl(const TControlDescription &control, HWND parent, int 
         const RECT frame = scale_.Of(FindControl("RadioGroup1").Bounds);
         if (HFONT narrowed = FitRadioCaption(button, font_, frame.right - 2 * ::GetSystemMetrics(SM_CXEDGE)))
             narrowFonts_.push_back(narrowed);
+        DrawOwnRadioCaption(button);
         if (control.Dictionary == kDefaultDictionary)
             ::SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
         return button;
@@ -194,15 +194,6 @@ void TForm1::BindFields()
     Button2 = at("Button2");
     if (!SpinEdit1 || !SpinEdit2 || !SpinEdit3 || !SpinEdit4 || !ListBox1 || !Gauge1 || !Image1)
         throw std::logic_error("the description lacks a control of the window");
-}
-
-// Assistive technologies announce each input control and the gauge by the
-// caption of its label, which is no window they could find it in.
-void TForm1::NameControls()
-{
-    for (const TControlDescription &control : FormControls())
-        if (!control.AccessibleName.empty())
-            SetAccessibleName(handles_.at(control.Name), Wide(control.AccessibleName));
 }
 
 void TForm1::PaintLabels(HWND parent, HDC dc, POINT origin) const

@@ -89,7 +89,8 @@ private:
     HWND CreateControl(const TControlDescription &control, HWND parent, int id);
     void CreateMenu();
     void BindFields();
-    void NameControls();
+    // What a screen reader hears of each control (Form1Accessibility.cpp).
+    void DescribeControls();
     void PaintLabels(HWND parent, HDC dc, POINT origin) const;
     std::unique_ptr<TSpinEdit> &SpinField(std::string_view name);
     TLabel &LabelField(std::string_view name);

@@ -67,6 +67,8 @@ void TFormSearchWindow::SetHitCountCaption(const std::string &caption)
     // before the caption shows it.
     form_.ListBox1->EndUpdate();
     ::SetWindowTextW(form_.GroupBox2, Wide(caption).c_str());
+    // The list is named after its frame; a screen reader learns its new name.
+    ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form_.ListBox1->Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace zengero

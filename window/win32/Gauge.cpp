@@ -28,6 +28,8 @@ void TGauge::SetProgress(int progress)
 {
     if (!value_.SetProgress(progress))
         return;
+    // A screen reader following the gauge hears the new value.
+    ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
     // A search handles no messages while it runs: paint now, straight
     // through the window's DC. Invalidating and painting on WM_PAINT would
     // take the system several trips through its window manager a paint.

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace zengero {
 
 // The progress gauge: a bar that fills from the left with "N%" centred on
@@ -17,6 +19,8 @@ public:
 
     HWND Handle() const { return handle_; }
     int Progress() const { return value_.Progress(); }
+    // What the bar shows, such as "37%".
+    std::string PercentText() const { return value_.PercentText(); }
     void SetProgress(int progress);
     // How many times it has painted itself.
     int Paints() const { return paints_; }

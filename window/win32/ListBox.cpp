@@ -44,12 +44,15 @@ std::vector<std::string> TListBox::Items() const
     return items;
 }
 
+// The control forgets its rows too, and with them its scroll position, its
+// selection and its caret: a new list shows its first row, as any list box
+// does whose items are cleared. Only telling it the new count would keep
+// the old list's position.
 void TListBox::Clear()
 {
     bytes_.clear();
     ends_.clear();
-    if (!updating_)
-        ShowCount();
+    ::SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
 }
 
 void TListBox::Append(std::string_view item)

@@ -13,4 +13,11 @@ namespace zengero {
 // deletes, or nullptr when the window's font fits.
 HFONT FitRadioCaption(HWND button, HFONT font, int rightEdge);
 
+// The button draws its caption and its focus frame itself, over what the
+// system drew: the frame one pixel clear of the caption all round, so that
+// the caption looks the same with the focus as without. (Wine's buttons lay
+// the frame on the caption's last row, across the descenders, and cut it at
+// the button's edge.) The check mark stays the system's.
+void DrawOwnRadioCaption(HWND button);
+
 } // namespace zengero

@@ -1,0 +1,304 @@
+// The window as a screen reader reads it through MSAA: each control's
+// accessible object as AccessibleObjectFromWindow gives it, with the name,
+// role and value or state the Qt window gives through its own interfaces.
+
+#include "WindowFixture.h"
+
+#include "window/win32/Gauge.h"
+#include "window/win32/ListBox.h"
+#include "window/win32/Picture.h"
+#include "window/win32/SpinEdit.h"
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+using namespace zengero;
+using namespace zengero::testing_support;
+
+namespace {
+
+VARIANT Self()
+{
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::wstring Take(BSTR text)
+{
+    std::wstring taken(text ? text : L"");
+    ::SysFreeString(text);
+    return taken;
+}
+
+// What a screen reader reads of one control.
+struct TRead {
+    std::wstring Name;
+    long Role = 0;
+    std::optional<std::wstring> Value; // none: the object has none
+    long State = 0;
+};
+
+TRead Read(HWND control)
+{
+    IAccessible *accessible = nullptr;
+    const HRESULT found = ::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible));
+    EXPECT_TRUE(SUCCEEDED(found)) << std::hex << found;
+    if (FAILED(found))
+        return {};
+    TRead read;
+    BSTR text = nullptr;
+    // S_FALSE: no name.
+    EXPECT_TRUE(SUCCEEDED(accessible->get_accName(Self(), &text)));
+    read.Name = Take(text);
+    VARIANT role{};
+    EXPECT_EQ(accessible->get_accRole(Self(), &role), S_OK);
+    read.Role = role.vt == VT_I4 ? role.lVal : -1;
+    text = nullptr;
+    if (accessible->get_accValue(Self(), &text) == S_OK)
+        read.Value = Take(text);
+    else
+        ::SysFreeString(text);
+    VARIANT state{};
+    EXPECT_EQ(accessible->get_accState(Self(), &state), S_OK);
+    read.State = state.vt == VT_I4 ? state.lVal : -1;
+    // The object stands for the control's window.
+    HWND window = nullptr;
+    EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
+    EXPECT_EQ(window, control);
+    accessible->Release();
+    return read;
+}
+
+class TAccessibilityTest : public TWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+        TWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TWindowTest::TearDown();
+        ::CoUninitialize();
+    }
+};
+
+TEST_F(TAccessibilityTest, EachControlHasItsNameRoleAndValueOrState)
+{
+    ::SetWindowTextW(form->Edit1, L"h\u00e1z");
+    form->Gauge1->SetProgress(37);
+    const struct {
+        HWND Control;
+        const wchar_t *Name;
+        long Role;
+        const wchar_t *Value; // nullptr: none
+        long StateSet;
+        long StateClear;
+    } table[] = {
+        {form->Edit1, L"A keresett sz\u00f3, vagy kifejez\u00e9s", ROLE_SYSTEM_TEXT, L"h\u00e1z", 0, 0},
+        {form->SpinEdit1->Edit(), L"Sz\u00f3v\u00e9gi egyez\u00e9s (bet\u0171)", ROLE_SYSTEM_TEXT, L"3", 0, 0},
+        {form->SpinEdit4->Edit(), L"Sz\u00e1zal\u00e9kos egyez\u00e9s", ROLE_SYSTEM_TEXT, L"10", 0, 0},
+        {form->SpinEdit2->Edit(), L"Minimum sz\u00f3hossz", ROLE_SYSTEM_TEXT, L"3", 0, 0},
+        {form->SpinEdit3->Edit(), L"Maximum sz\u00f3hossz", ROLE_SYSTEM_TEXT, L"50", 0, 0},
+        // The arrows are named after their box and show its value.
+        {form->SpinEdit1->UpDown(), L"Sz\u00f3v\u00e9gi egyez\u00e9s (bet\u0171)", ROLE_SYSTEM_SPINBUTTON, L"3", 0, 0},
+        {form->SpinEdit4->UpDown(), L"Sz\u00e1zal\u00e9kos egyez\u00e9s", ROLE_SYSTEM_SPINBUTTON, L"10", 0, 0},
+        {form->SpinEdit2->UpDown(), L"Minimum sz\u00f3hossz", ROLE_SYSTEM_SPINBUTTON, L"3", 0, 0},
+        {form->SpinEdit3->UpDown(), L"Maximum sz\u00f3hossz", ROLE_SYSTEM_SPINBUTTON, L"50", 0, 0},
+        {form->ListBox1->Handle(), L"Tal\u00e1latok", ROLE_SYSTEM_LIST, nullptr, 0, 0},
+        {form->Gauge1->Handle(), L"Keres\u00e9s \u00e1llapota", ROLE_SYSTEM_PROGRESSBAR, L"37%", STATE_SYSTEM_READONLY,
+         STATE_SYSTEM_FOCUSABLE},
+        {form->Image1->Handle(), L"", ROLE_SYSTEM_GRAPHIC, nullptr, 0, STATE_SYSTEM_FOCUSABLE},
+        {form->RadioButton1, L"Magyar (33 600 sz\u00f3)", ROLE_SYSTEM_RADIOBUTTON, nullptr, 0, STATE_SYSTEM_CHECKED},
+        {form->RadioButton2, L"Kiterjesztett magyar  (sz\u00f3v\u00e9gi ragokkal egy\u00fctt 105 300 sz\u00f3)",
+         ROLE_SYSTEM_RADIOBUTTON, nullptr, STATE_SYSTEM_CHECKED | STATE_SYSTEM_FOCUSED, 0},
+        {form->RadioButton3, L"Angol (192 700 sz\u00f3)", ROLE_SYSTEM_RADIOBUTTON, nullptr, 0, STATE_SYSTEM_CHECKED},
+        {form->Button1, L"Keresd!", ROLE_SYSTEM_PUSHBUTTON, nullptr, 0, 0},
+        {form->Button2, L"A tal\u00e1lati lista ment\u00e9se", ROLE_SYSTEM_PUSHBUTTON, nullptr, 0, 0},
+        {form->RadioGroup1, L"Sz\u00f3t\u00e1r kiv\u00e1laszt\u00e1sa", ROLE_SYSTEM_GROUPING, nullptr, 0, 0},
+        {form->GroupBox1, L"Be\u00e1l\u00edt\u00e1sok (aj\u00e1nlott)", ROLE_SYSTEM_GROUPING, nullptr, 0, 0},
+        {form->GroupBox2, L"Tal\u00e1latok", ROLE_SYSTEM_GROUPING, nullptr, 0, 0},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(Utf8(row.Name));
+        const TRead read = Read(row.Control);
+        EXPECT_EQ(read.Name, row.Name);
+        EXPECT_EQ(read.Role, row.Role);
+        if (row.Value) {
+            EXPECT_EQ(read.Value.value_or(L"(none)"), row.Value);
+        }
+        EXPECT_EQ(read.State & row.StateSet, row.StateSet);
+        EXPECT_EQ(read.State & row.StateClear, 0);
+    }
+}
+
+// A screen reader checks a radio button as a click does, and reads the new
+// state from the same object.
+TEST_F(TAccessibilityTest, RadioButtonsStateFollowsTheCheck)
+{
+    Click(form->RadioButton3);
+    EXPECT_EQ(Read(form->RadioButton3).State & STATE_SYSTEM_CHECKED, STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(Read(form->RadioButton2).State & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_EQ(Read(form->RadioButton1).State & STATE_SYSTEM_CHECKED, 0);
+}
+
+// The hits are the list's children, each a list item with its word, its
+// place and whether it is selected and focused: the list box holds no
+// strings a screen reader could read from the control.
+TEST_F(TAccessibilityTest, HitsAreTheListsItems)
+{
+    WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    ::SetWindowTextW(form->Edit1, L"alma");
+    Click(form->Button1);
+    HWND list = form->ListBox1->Handle();
+    IAccessible *accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(list, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible))));
+    long count = 0;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    ASSERT_EQ(count, 3);
+    ::SetFocus(list);
+    ::SendMessageW(list, LB_SETCURSEL, 1, 0);
+    for (long id = 1; id <= count; ++id) {
+        SCOPED_TRACE(id);
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(child, &name), S_OK);
+        EXPECT_EQ(Take(name), WordToWide(form->ListBox1->Item(static_cast<int>(id - 1))));
+        IDispatch *object = reinterpret_cast<IDispatch *>(1);
+        EXPECT_EQ(accessible->get_accChild(child, &object), S_FALSE);
+        EXPECT_EQ(object, nullptr);
+        VARIANT role{};
+        EXPECT_EQ(accessible->get_accRole(child, &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_LISTITEM);
+        VARIANT state{};
+        EXPECT_EQ(accessible->get_accState(child, &state), S_OK);
+        const long chosen = STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
+        EXPECT_EQ(state.lVal & chosen, id == 2 ? chosen : 0);
+        EXPECT_EQ(state.lVal & STATE_SYSTEM_INVISIBLE, 0);
+        long left = 0, top = 0, width = 0, height = 0;
+        EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, child), S_OK);
+        RECT item{};
+        ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(id - 1), reinterpret_cast<LPARAM>(&item));
+        ::MapWindowPoints(list, nullptr, reinterpret_cast<POINT *>(&item), 2);
+        EXPECT_TRUE(left == item.left && top == item.top && width == item.right - item.left
+                    && height == item.bottom - item.top);
+        VARIANT hit{};
+        EXPECT_EQ(accessible->accHitTest(left + 1, top + height / 2, &hit), S_OK);
+        EXPECT_EQ(hit.vt, VT_I4);
+        EXPECT_EQ(hit.lVal, id);
+    }
+    VARIANT focus{};
+    EXPECT_EQ(accessible->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.lVal, 2);
+    VARIANT selection{};
+    EXPECT_EQ(accessible->get_accSelection(&selection), S_OK);
+    EXPECT_EQ(selection.lVal, 2);
+    VARIANT next{};
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, focus, &next), S_OK);
+    EXPECT_EQ(next.lVal, 3);
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, next, &next), S_FALSE);
+    VARIANT first{};
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_FIRSTCHILD, Self(), &first), S_OK);
+    EXPECT_EQ(first.lVal, 1);
+    // A screen reader selects a hit as a click does.
+    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKESELECTION, first), S_OK);
+    EXPECT_EQ(::SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    VARIANT beyond{};
+    beyond.vt = VT_I4;
+    beyond.lVal = 4;
+    BSTR none = nullptr;
+    EXPECT_TRUE(FAILED(accessible->get_accName(beyond, &none)));
+    ::SysFreeString(none);
+    accessible->Release();
+}
+
+// The events a screen reader receives about controls as a whole.
+struct TEvent {
+    DWORD Event;
+    HWND Window;
+    friend bool operator==(const TEvent &, const TEvent &) = default;
+};
+
+std::vector<TEvent> &Events()
+{
+    static std::vector<TEvent> events;
+    return events;
+}
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object == OBJID_CLIENT && child == CHILDID_SELF)
+        Events().push_back({event, window});
+}
+
+using THook = std::unique_ptr<std::remove_pointer_t<HWINEVENTHOOK>, decltype(&::UnhookWinEvent)>;
+
+// Records the name and value changes of this process's controls while it lives.
+THook RecordNameAndValueChanges()
+{
+    Events().clear();
+    static_assert(EVENT_OBJECT_NAMECHANGE < EVENT_OBJECT_VALUECHANGE);
+    return THook(::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, RecordEvent,
+                                   ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                 &::UnhookWinEvent);
+}
+
+long CountOf(const TEvent &event)
+{
+    return static_cast<long>(std::count(Events().begin(), Events().end(), event));
+}
+
+// A screen reader following the gauge hears each new value once.
+TEST_F(TAccessibilityTest, GaugeTellsItsNewValue)
+{
+    const THook hook = RecordNameAndValueChanges();
+    ASSERT_TRUE(hook);
+    HWND gauge = form->Gauge1->Handle();
+    form->Gauge1->SetProgress(37);
+    form->Gauge1->SetProgress(37);
+    Settle();
+    EXPECT_EQ(CountOf({EVENT_OBJECT_VALUECHANGE, gauge}), 1);
+    EXPECT_EQ(Read(gauge).Value.value_or(L""), L"37%");
+}
+
+// The hit list is named after its frame, so its name carries the count
+// after a search, and a screen reader is told the name changed.
+TEST_F(TAccessibilityTest, HitListIsNamedAfterItsFrame)
+{
+    // Three of the four words rhyme with "alma".
+    WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    const THook hook = RecordNameAndValueChanges();
+    ASSERT_TRUE(hook);
+    HWND list = form->ListBox1->Handle();
+    ::SetWindowTextW(form->Edit1, L"alma");
+    Click(form->Button1);
+    Settle();
+    EXPECT_EQ(Text(form->GroupBox2), "Találatok: 3 db");
+    EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 3 db");
+    EXPECT_EQ(CountOf({EVENT_OBJECT_NAMECHANGE, list}), 1);
+    EXPECT_EQ(Read(form->Gauge1->Handle()).Value.value_or(L""), Wide(form->Gauge1->PercentText()));
+
+    ::SetWindowTextW(form->Edit1, L"kutya");
+    Click(form->Button1);
+    EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 1 db");
+
+    // A search that fails before its end leaves the frame, and so the name,
+    // as they were.
+    Click(form->RadioButton3);
+    std::filesystem::remove(std::filesystem::path(ProgramDirectory()) / "angol.dat");
+    Click(form->Button1);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 1 db");
+}
+
+} // namespace

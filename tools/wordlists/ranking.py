@@ -19,6 +19,8 @@ BASIC_PENALTY = 1.5
 # The forms "I ... you" (látlak), made only for verbs that text shows in
 # the definite conjugation (látja, látom).
 OBJECT_2_EXAMPLES = {"látlak", "láttalak"}
+# Love poems live on them (csókollak, ölellek): they reach further down.
+OBJECT_2_FACTOR = 0.6
 TRANSITIVE_SIGNS = {"látja", "látom", "látta"}
 KIND_WEIGHT = 0.1
 CORE_KINDS = 3
@@ -258,6 +260,8 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
                 score = word_rank * INSTRUMENTAL_FACTOR
             elif table.endswith("-basic"):
                 score = word_rank * kind_factor(number + 2) * BASIC_PENALTY
+                if SLOTS[table][number] in OBJECT_2_EXAMPLES:
+                    score *= OBJECT_2_FACTOR
             else:
                 if word_rank > GENERATE_UNSEEN_TOP:
                     made = [f for f in made if f in attested]

@@ -27,7 +27,7 @@ MASS_NOUN_ENDING = re.compile(r"(ness|ism|ity|tude|ion|ence|ance|ship|"
 # Abstract nouns whose plurals are junk unless the noun is common
 # (abstractnesses, Egyptologies; weaknesses and apologies stay).
 ABSTRACT_ENDING = re.compile(r"(ness|ism|logy|graphy|nomy|sophy|pathy|metry|"
-                             r"gamy|urgy|itis|osis|psy|opy|emia|aemia)$")
+                             r"gamy|urgy|itis|osis|emia|aemia)$")
 JUNK_PLURAL_LEVEL, JUNK_PLURAL_USAGE = 35, 3
 # Adjectives that take -er and -est: one syllable, or two ending in -y.
 SHORT_ADJECTIVE = re.compile(r"^[^aeiouy]*[aeiouy]+[^aeiouy]*e?$|"
@@ -436,9 +436,8 @@ def english_list(words_out, size):
     usage = Usage(sense_counts(), irregular_forms())
     singles, figures = single_words(usage)
     synsets = read_synsets()
-    offensive, obscene, ordinary = wordnet_offensive(synsets)
     listed, kept = words_out
-    judge = EnglishFilter(listed, kept, offensive, obscene, ordinary, singles)
+    judge = EnglishFilter(listed, kept, wordnet_offensive(synsets), singles)
     names = proper_names(usage)
     twins = lower_twins_out(singles, names, written_words(synsets))
     singles = {w: level for w, level in singles.items() if w not in twins}

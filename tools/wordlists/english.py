@@ -15,6 +15,8 @@ NOMINAL_SIZE = 192700
 
 EN_WORD = re.compile(r"^[a-z\u00c0-\u024f]+$")
 EN_VOWEL = re.compile(r"[aeiouy]")
+# Contractions: don't, o'er, I'm; no names (San'a).
+CONTRACTION = re.compile(r"^([a-z]+|I)'[a-z]+$")
 # Taxonomic names that WordNet lists as nouns (osteoglossidae, rosaceae).
 TAXON_ENDING = re.compile(
     r"(idae|aceae|inae|oidea|ineae|iformes|phyta|mycetes|opsida|mycota|"
@@ -29,6 +31,10 @@ MASS_NOUN_ENDING = re.compile(r"(ness|ism|ity|tude|ion|ence|ance|ship|"
 ABSTRACT_ENDING = re.compile(r"(ness|ism|logy|graphy|nomy|sophy|pathy|metry|"
                              r"gamy|urgy|itis|osis|emia|aemia)$")
 JUNK_PLURAL_LEVEL, JUNK_PLURAL_USAGE = 35, 3
+# WordNet's lexicographer files of states and substances (noun.state,
+# noun.substance): their nouns are mass nouns.
+MASS_LEXFILES = {26, 27}
+JUNK_MASS_LEVEL = 55
 # Adjectives that take -er and -est: one syllable, or two ending in -y.
 SHORT_ADJECTIVE = re.compile(r"^[^aeiouy]*[aeiouy]+[^aeiouy]*e?$|"
                              r"^[^aeiouy]*[aeiouy]+[^aeiouy]+y$")
@@ -62,11 +68,15 @@ def plain_english(word):
 
 def scowl_levels():
     """Lowest SCOWL level of each English word: common spellings up to 80,
-    British and variant spellings up to 60."""
+    British spellings up to 70, variant spellings up to 60 (the second
+    variants: artefact, mediaeval, adaptor), and the contractions verse
+    uses up to 70 (o'er, ne'er, e'en, shan't).  The spellings and the
+    contractions fill the list to its nominal size."""
     levels = {}
     wanted = [(c, 80) for c in ("english-words", "american-words")] + \
-        [(c, 60) for c in ("british-words", "british_z-words",
-                           "variant_1-words")]
+        [(c, 70) for c in ("british-words", "british_z-words",
+                           "english-contractions")] + \
+        [(c, 60) for c in ("variant_1-words", "variant_2-words")]
     for category, top in wanted:
         for level in SCOWL_LEVELS:
             path = f"{SCOWL_DIR}/{category}.{level}"
@@ -74,8 +84,11 @@ def scowl_levels():
                 continue
             with open(path, encoding="utf-8") as f:
                 for word in (line.rstrip("\n") for line in f):
-                    if not (EN_WORD.match(word) and EN_VOWEL.search(
-                            plain_english(word))):
+                    # A possessive (ability's) is no contraction.
+                    shape = CONTRACTION if "contractions" in category \
+                        else EN_WORD
+                    if not (shape.match(word) and
+                            EN_VOWEL.search(plain_english(word).lower())):
                         continue
                     folded = fold_english(word)
                     if folded is None:
@@ -103,17 +116,23 @@ def wordnet_index():
     return index
 
 
-def taxonomic_nouns(nouns):
-    glosses = {}
+def noun_kinds(nouns, verbs):
+    """(taxa, mass nouns): the nouns that name taxa, and those that only
+    name a substance or a state and are no verb (furosemide, catalepsy)."""
+    glosses, lexfiles = {}, {}
     with open(f"{WORDNET_DIR}/data.noun", encoding="latin-1") as f:
         for line in f:
             if line.startswith(" "):
                 continue
             offset, _, rest = line.partition(" ")
             glosses[offset] = rest.partition("| ")[2]
-    return {w for w, (_, offsets) in nouns.items()
+            lexfiles[offset] = int(rest.split(" ", 1)[0])
+    taxa = {w for w, (_, offsets) in nouns.items()
             if TAXON_ENDING.search(w) or
             all(TAXON_GLOSS.match(glosses.get(o, "")) for o in offsets)}
+    mass = {w for w, (_, offsets) in nouns.items() if w not in verbs and
+            all(lexfiles.get(o) in MASS_LEXFILES for o in offsets)}
+    return taxa, mass
 
 
 PLURAL = [("ies", "y"), ("s", "")]
@@ -219,9 +238,10 @@ class Usage:
                    default=0) // INFLECTION_SHARE
 
 
-def junk_plural(word, level, usage):
-    """Plurals of abstract nouns nobody counts (abstractnesses,
-    Egyptologies), unless common enough (weaknesses, apologies)."""
+def junk_plural(word, level, usage, mass=frozenset()):
+    """Plurals of abstract and mass nouns nobody counts (abstractnesses,
+    Egyptologies, furosemides, catalepsies), unless common enough
+    (weaknesses, apologies, illnesses)."""
     for suffix, replacement in (("ies", "y"), ("es", ""), ("s", "")):
         if word.endswith(suffix):
             stem = word[:-len(suffix)] + replacement
@@ -229,6 +249,8 @@ def junk_plural(word, level, usage):
                 return not word.islower() or (
                     level >= JUNK_PLURAL_LEVEL and
                     usage(stem) < JUNK_PLURAL_USAGE)
+            if stem in mass:
+                return level >= JUNK_MASS_LEVEL and not usage(stem)
     return False
 
 
@@ -237,7 +259,7 @@ def single_words(usage):
     for, without junk plurals: word -> SCOWL level; and figures."""
     levels = scowl_levels()
     index = wordnet_index()
-    taxa = taxonomic_nouns(index["noun"])
+    taxa, mass = noun_kinds(index["noun"], index["verb"])
 
     def headword(w):
         return any(w in index[pos] for pos in index) and w not in taxa
@@ -252,7 +274,7 @@ def single_words(usage):
         # (commodiousnesses); a verb in -ness (harness) keeps its -es.
         if w.endswith("nesses") and w[:-2] in index["verb"]:
             pass
-        elif junk_plural(w, level, usage):
+        elif junk_plural(w, level, usage, mass):
             junk += 1
             continue
         chosen[w] = level
@@ -277,6 +299,9 @@ TAXON_RANKS = {"genus", "subgenus", "family", "subfamily", "superfamily",
 # A poet's phrase is short: WordNet's long entries are definitions in all
 # but name (American Standard Code for Information Interchange).
 PHRASE_WORDS, PHRASE_LENGTH = 3, 25
+# WordNet names a category with these, no one else does (Afghan monetary
+# unit).
+CATEGORY_ENDING = " monetary unit"
 # Shorter names may differ by a doubled letter and both be right (Alan,
 # Allan).
 VARIANT_NAME_LENGTH = 8
@@ -297,7 +322,7 @@ PHRASE_BAND = len(SCOWL_LEVELS) + NAME_DELAY + 1
 
 
 def scowl_names():
-    """SCOWL's proper names and capitalised words up to level 70, without
+    """SCOWL's proper names and capitalised words up to level 80, without
     possessives: name -> (level, 0 for a capitalised word of its upper
     lists, 1 for a proper name)."""
     names = {}
@@ -305,7 +330,7 @@ def scowl_names():
         for kind, source in (("upper", 0), ("proper-names", 1)):
             for level in SCOWL_LEVELS:
                 path = f"{SCOWL_DIR}/{category}-{kind}.{level}"
-                if level > 70 or not os.path.exists(path):
+                if level > 80 or not os.path.exists(path):
                     continue
                 with open(path, encoding="utf-8") as f:
                     for word in (line.rstrip("\n") for line in f):
@@ -315,6 +340,15 @@ def scowl_names():
                             names[folded] = min(names.get(folded, (99, 9)),
                                                 (level, source))
     return names
+
+
+def taxon_names(synsets):
+    """Words WordNet uses as the names of taxa: Salsola (genus Salsola),
+    Betulaceae (family Betulaceae)."""
+    ranked = {w.split(" ", 1)[1] for s in synsets for w in s.words
+              if w.split(" ", 1)[0].lower() in TAXON_RANKS and " " in w}
+    return ranked | {w for s in synsets if TAXON_GLOSS.match(s.gloss)
+                     for w in s.words}
 
 
 def doubled_letters_folded(entry):
@@ -332,12 +366,22 @@ def one_spelling(entries, preference):
     return {min(group, key=preference) for group in groups.values()}
 
 
-def proper_names(usage):
-    """SCOWL's names without the plurals of abstract ones (Egyptologies),
-    and one spelling of long names that differ by a doubled letter
-    (Wollongong, not Woolongong): name -> level."""
+def proper_names(usage, synsets, singles):
+    """SCOWL's names up to level 70, and those of level 80 that WordNet
+    writes alike and uses for no taxon (Thatcherite, Occitan; no Salsola)
+    or for a word the list has (Word, Labor), without the plurals of
+    abstract ones (Egyptologies), and one spelling of long names that
+    differ by a doubled letter (Wollongong, not Woolongong):
+    name -> level."""
+    written = written_words(synsets)
+    taxa = taxon_names(synsets)
+    lower = {w.lower() for w in singles}
     names = {w: found for w, found in scowl_names().items()
-             if not junk_plural(w, found[0], usage)}
+             if not junk_plural(w, found[0], usage) and (
+                 found[0] <= 70 or (
+                     w in written and w not in taxa and
+                     w.lower() not in lower and
+                     not TAXON_ENDING.search(w.lower())))}
     long_names = [w for w in names if len(w) >= VARIANT_NAME_LENGTH]
     kept = one_spelling(long_names, lambda w: (names[w], english_key(w)))
     return {w: level for w, (level, _) in names.items()
@@ -381,6 +425,14 @@ def is_instance(synset):
     return any(symbol == "@i" for symbol, _, _ in synset.pointers)
 
 
+def is_taxon(synset):
+    """A taxon, also by its English name: the synset of aster family holds
+    family Compositae."""
+    return TAXON_GLOSS.match(synset.gloss) or any(
+        w.split(" ", 1)[0].lower() in TAXON_RANKS and " " in w or
+        TAXON_ENDING.search(w.lower()) for w in synset.words)
+
+
 def short_phrase(phrase):
     return len(phrase.split(" ")) <= PHRASE_WORDS and \
         len(phrase) <= PHRASE_LENGTH
@@ -398,7 +450,7 @@ def wordnet_phrases(synsets, vocabulary=frozenset()):
               if w.startswith("genus ")}
     phrases = {}  # phrase -> its first place in a synset
     for s in synsets:
-        if is_instance(s) or TAXON_GLOSS.match(s.gloss):
+        if is_instance(s) or is_taxon(s):
             continue
         for place, word in enumerate(s.words):
             first = re.split(r"[ -]", word)[0]
@@ -406,7 +458,8 @@ def wordnet_phrases(synsets, vocabulary=frozenset()):
                     first in genera or first in LATIN_ANATOMY:
                 continue
             folded = fold_english(word)
-            if folded and short_phrase(folded):
+            if folded and short_phrase(folded) and \
+                    not folded.endswith(CATEGORY_ENDING):
                 phrases[folded] = min(phrases.get(folded, place), place)
 
     def preference(phrase):
@@ -438,7 +491,7 @@ def english_list(words_out, size):
     synsets = read_synsets()
     listed, kept = words_out
     judge = EnglishFilter(listed, kept, wordnet_offensive(synsets), singles)
-    names = proper_names(usage)
+    names = proper_names(usage, synsets, singles)
     twins = lower_twins_out(singles, names, written_words(synsets))
     singles = {w: level for w, level in singles.items() if w not in twins}
     phrases = wordnet_phrases(synsets, set(singles) | set(names))
@@ -448,7 +501,8 @@ def english_list(words_out, size):
               for w, level in singles.items()]
     ranked += [rank_key(LEVEL_BAND[level] + NAME_DELAY, usage(w), w)
                for w, level in names.items()]
-    ranked += [rank_key(PHRASE_BAND, usage(w), w) for w in phrases]
+    ranked += [rank_key(PHRASE_BAND, usage(w), w)
+               for w in phrases - set(singles)]  # o'clock is one word
     ranked.sort()
     chosen, out = [], []
     for _, _, (_, w) in ranked:

@@ -296,6 +296,7 @@ TAXON_RANKS = {"genus", "subgenus", "family", "subfamily", "superfamily",
                "order", "suborder", "superorder", "infraorder", "class",
                "subclass", "superclass", "phylum", "subphylum", "division",
                "subdivision", "kingdom", "subkingdom", "tribe", "section"}
+PERSON_LEXFILE = 18  # noun.person
 # A poet's phrase is short: WordNet's long entries are definitions in all
 # but name (American Standard Code for Information Interchange).
 PHRASE_WORDS, PHRASE_LENGTH = 3, 25
@@ -393,19 +394,33 @@ def written_words(synsets):
     return {w for s in synsets for w in s.words}
 
 
-def lower_twins_out(singles, names, written):
-    """The lower-case words that only repeat a name (english beside English,
-    paris beside Paris); a word WordNet writes in lower case and that is
-    common enough stays beside its name (god, jack, tom)."""
-    out = set()
+def case_twins_out(singles, names, synsets):
+    """(lower-case words, names) that only repeat a word in another case.
+    The more common form stays (SCOWL's level; English beside english,
+    more beside More); the other stays too when WordNet has it as a word
+    of its own, written so: god beside God, Jack beside jack, March beside
+    march, China beside china; a named person (Thomas More) is no such
+    word."""
+    written = written_words(synsets)
+    common = written_words(s for s in synsets if not (
+        is_instance(s) and s.lexfile == PERSON_LEXFILE))
+
+    def own(word, words):
+        return word in words or any(s in words
+                                    for s in inflection_stems(word))
+
+    lower_out, names_out = set(), set()
     for w, level in singles.items():
         name = w[:1].upper() + w[1:]
         if name not in names:
             continue
-        own = w in written or any(s in written for s in inflection_stems(w))
-        if not (own and level <= max(COMMON_LEVEL, names[name])):
-            out.add(w)
-    return out
+        if names[name] <= level:
+            if not (own(w, written) and
+                    level <= max(COMMON_LEVEL, names[name])):
+                lower_out.add(w)
+        elif not own(name, common):
+            names_out.add(name)
+    return lower_out, names_out
 
 
 def read_synsets():
@@ -492,8 +507,9 @@ def english_list(words_out, size):
     listed, kept = words_out
     judge = EnglishFilter(listed, kept, wordnet_offensive(synsets), singles)
     names = proper_names(usage, synsets, singles)
-    twins = lower_twins_out(singles, names, written_words(synsets))
+    twins, name_twins = case_twins_out(singles, names, synsets)
     singles = {w: level for w, level in singles.items() if w not in twins}
+    names = {w: level for w, level in names.items() if w not in name_twins}
     phrases = wordnet_phrases(synsets, set(singles) | set(names))
     ranked = [rank_key(single_band(level, usage(w)) +
                        (INFLECTION_DELAY if usage.inflected(w) else 0),
@@ -512,6 +528,8 @@ def english_list(words_out, size):
             chosen.append(w)
     figures.update({"English names": len(names),
                     "English lower-case twins of names left out": len(twins),
+                    "English names that repeat a word left out":
+                        len(name_twins),
                     "English phrases": len(phrases),
                     "English entries kept out as offensive": len(out)})
     return chosen, figures, out

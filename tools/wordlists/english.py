@@ -1,12 +1,16 @@
 """English: SCOWL's words up to level 70 with British and variant
-spellings, level-80 words WordNet vouches for, then SCOWL's proper names and
-WordNet's phrases, ranked in that order."""
+spellings and contractions, the level-80 words WordNet vouches for, SCOWL's
+proper names and WordNet's short phrases, best first: the order the window
+shows the hits in.  A word's place is its SCOWL level, raised by how often
+WordNet's sense-tagged corpus uses it; names stand behind the words of
+their level, phrases last; letters break ties, so every run gives the same
+list."""
 
 import os
 import re
 import unicodedata
 
-from wordlists.collation import english_key  # noqa: F401 (the list's order)
+from wordlists.collation import english_key
 from wordlists.sources import SCOWL_DIR, WORDNET_DIR, encodable
 
 SCOWL_LEVELS = [10, 20, 35, 40, 50, 55, 60, 70, 80, 95]
@@ -486,14 +490,27 @@ def wordnet_phrases(synsets, vocabulary=frozenset()):
     return one_spelling(phrases, preference)
 
 
-def rank_key(band, use, entry):
-    return (band, -use, english_key(entry))
-
-
 def single_band(level, use):
     """A word's place by its SCOWL level, moved up by the sense-tagged
     corpus's count where that shows it is more common than its level."""
     return LEVEL_BAND[level] - sum(use >= step for step in USAGE_STEPS)
+
+
+def best_first(singles, names, phrases, usage):
+    """Every entry, best first: words by band, names a few levels behind
+    words of their level, phrases last; in a band the more used first, then
+    by letters, so the order is the same on every run.  singles and names
+    map an entry to its SCOWL level; usage is a Usage."""
+    def key(band, entry):
+        return (band, -usage(entry), english_key(entry))
+    ranked = [key(single_band(level, usage(w)) +
+                  (INFLECTION_DELAY if usage.inflected(w) else 0), w)
+              for w, level in singles.items()]
+    ranked += [key(LEVEL_BAND[level] + NAME_DELAY, w)
+               for w, level in names.items()]
+    ranked += [key(PHRASE_BAND, w)
+               for w in set(phrases) - set(singles)]  # o'clock is one word
+    return [entry for _, _, (_, entry) in sorted(ranked)]
 
 
 def english_list(words_out, size):
@@ -511,17 +528,8 @@ def english_list(words_out, size):
     singles = {w: level for w, level in singles.items() if w not in twins}
     names = {w: level for w, level in names.items() if w not in name_twins}
     phrases = wordnet_phrases(synsets, set(singles) | set(names))
-    ranked = [rank_key(single_band(level, usage(w)) +
-                       (INFLECTION_DELAY if usage.inflected(w) else 0),
-                       usage(w), w)
-              for w, level in singles.items()]
-    ranked += [rank_key(LEVEL_BAND[level] + NAME_DELAY, usage(w), w)
-               for w, level in names.items()]
-    ranked += [rank_key(PHRASE_BAND, usage(w), w)
-               for w in phrases - set(singles)]  # o'clock is one word
-    ranked.sort()
     chosen, out = [], []
-    for _, _, (_, w) in ranked:
+    for w in best_first(singles, names, phrases, usage):
         if judge.out(w):
             out.append(w)
         elif len(chosen) < size:

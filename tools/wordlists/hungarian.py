@@ -18,7 +18,11 @@ HU_EXTENDED_SIZE = 105300
 # words join the base list beyond its nominal size, up to BASE_ROOM times it.
 COMPOUND_HEAD_TOP = 4000
 BASE_ROOM = 1.25
-EXTENDED_ROOM = 1.75
+EXTENDED_ROOM = 2.0
+# How much the number of forms web text shows of a word counts beside the
+# dictionaries: the best sign of everyday use (testvér, kórház, könyvtár),
+# where the thesaurus favours words with many synonyms (fajankó, merészel).
+FREQUENCY_WEIGHT = 2
 HU_SOURCES = ("dic", "mythes", "freedict", "tess", "supplement")
 
 # Suffix tags that name a grammatical category (case, number, possessive,
@@ -78,7 +82,7 @@ def parse_analysis(analysis):
     stems = []
     for field in analysis.split():
         tag, _, value = field.partition(":")
-        if tag == "sp":
+        if tag in ("sp", "pr"):  # a preverb: pr only on forms of van
             head += value
         elif tag == "ip" and value.startswith("leg"):
             suffixes.append(value)
@@ -93,7 +97,7 @@ def parse_analysis(analysis):
             stem = value
             stems.append(value)
         elif tag == "po":
-            pos = value
+            pos = "vrb" if value == "verb" else value
         elif tag == "ds":
             derivations.append(value)
             if value.startswith("né_"):
@@ -181,7 +185,7 @@ def rank_lemmas(candidates, sources, frequencies, mentions):
     def usefulness(word):
         listed = sum(word in sources[name] for name in HU_SOURCES)
         listed += word in sources["mythes"]
-        score = (listed + log(frequencies.get(word, 0))
+        score = (listed + FREQUENCY_WEIGHT * log(frequencies.get(word, 0))
                  + log(mentions["translations"].get(word, 0))
                  + log(mentions["synonyms"].get(word, 0)) / 2)
         heads = {r.parts[1] for r in candidates[word] if r.parts}
@@ -249,5 +253,7 @@ def hungarian_lists(workdir, words_out):
                "Hungarian inflected-form candidates": offered,
                "Hungarian words kept out as offensive":
                    sum(map(is_out, words))}
-    return (sorted(base_words, key=hungarian_key),
-            sorted(extended, key=hungarian_key), figures)
+    base_order = ranking.spread_compounds(
+        base_words, rank, {w: ranking.member_form(
+            w, ranking.compound_head(candidates[w])) for w in base_words})
+    return (base_order, extended, figures)

@@ -216,24 +216,91 @@ class EnglishFilter:
                    for p in parts)
 
 
+# Vulgar roots: a word or a compound member that starts with one goes, with
+# every form, whether hunspell-hu stores it whole (kurvahajcsár, szarjankó,
+# baszogat) or not.  Words that only start with the same letters stay by
+# the look-alikes below (baszk, szarvas, szarka, faszén), the longer match
+# deciding: szarkavarás goes, szarkaláb stays.
+HU_VULGAR_ROOTS = ("basz", "fasz", "kurv", "szar", "picsa", "picsá", "geci",
+                   "segg", "pina", "pöcs", "csöcs", "szajh", "punci",
+                   "ribanc", "ringy", "buzi", "buzer", "szarkavar")
+HU_LOOK_ALIKES = ("baszk", "faszén", "faszen", "faszeg", "faszerk", "faszerű",
+                  "faszesz", "faszobr", "faszáll", "kurvatúr", "szarv",
+                  "szarka", "szaru", "szardín", "szardell", "szarkofág",
+                  "szarkazm", "szarkaszt", "szarkóm", "szarmat", "szarmát",
+                  "szarab", "szarac", "szaraj", "szarat", "szarin", "szarong",
+                  "ringyes", "ringyrongy")
+
+
+def longest_start(word, starts):
+    return max((len(s) for s in starts if word.startswith(s)), default=0)
+
+
+def looks_alike(word):
+    """True when the word starts with a look-alike of a vulgar root."""
+    return longest_start(word, HU_LOOK_ALIKES) > \
+        longest_start(word, HU_VULGAR_ROOTS)
+
+
+def hungarian_vulgar(word, readings):
+    """True when the word, or one of its compound members or the verb under
+    its preverb, starts with a vulgar root rather than a look-alike; the
+    word itself where hunspell-hu has no reading of it."""
+    members = [stem for r in readings for stem in r.stems] or [word]
+    return any(longest_start(m, HU_VULGAR_ROOTS) >
+               longest_start(m, HU_LOOK_ALIKES) for m in members)
+
+
+class HungarianBlocked:
+    """What the listed words keep out.  lemmas: dictionary forms that go
+    with every form and compound built on them; chains: (dictionary form,
+    derivations) of listed derived words, which go with their own forms
+    while their root stays: zsidózik goes, zsidó stays."""
+
+    def __init__(self, lemmas=(), chains=()):
+        self.lemmas = set(lemmas)
+        self.chains = set(chains)
+
+
 def hungarian_blocked(listed, readings, kept):
-    """Dictionary forms to keep out: each listed word's own dictionary forms
-    as hunspell reads them, or the word itself when hunspell knows it not."""
-    blocked = set()
+    """Each listed word's dictionary forms as hunspell reads them, or the
+    word itself when hunspell knows it not.  A derived reading blocks the
+    derivation, never its root: the names of peoples are ordinary words."""
+    blocked = HungarianBlocked()
     for word in listed:
         if word in kept:
             continue
-        lemmas = {r.lemma for r in readings.get(word, ())}
-        blocked |= (lemmas - kept) or {word}
+        found = False
+        for r in readings.get(word, ()):
+            if r.key[2]:
+                blocked.chains.add((r.lemma, r.key[2]))
+            elif r.lemma not in kept:
+                blocked.lemmas.add(r.lemma)
+            found = True
+        if not found:
+            blocked.lemmas.add(word)
     return blocked
 
 
 def hungarian_out(word, readings, blocked, kept=frozenset()):
-    """A form goes when any reading has a blocked dictionary form, or a
-    blocked stem: a compound member, or a verb under its preverb."""
+    """A form goes when it starts with a vulgar root (hungarian_vulgar), or
+    any reading has a blocked dictionary form or derivation, or a blocked
+    stem: a compound member, or a verb under its preverb.  Words kept by
+    name, and look-alikes of the vulgar roots, stay."""
     if word in kept:
         return False
-    if word in blocked:
+    if word in blocked.lemmas:
         return True
-    return any(r.lemma in blocked or blocked.intersection(r.stems)
-               for r in readings)
+    if looks_alike(word):
+        return False  # faszénesítés, whatever its misreadings
+    if hungarian_vulgar(word, readings):
+        return True
+    for r in readings:
+        derivations = r.key[2]
+        if r.lemma in blocked.lemmas or \
+                blocked.lemmas.intersection(r.stems):
+            return True
+        if any(r.lemma == lemma and derivations[:len(chain)] == chain
+               for lemma, chain in blocked.chains):
+            return True
+    return False

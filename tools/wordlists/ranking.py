@@ -5,12 +5,17 @@ import math
 import multiprocessing
 
 from wordlists import tables
+from wordlists.collation import hungarian_key
 from wordlists.sources import HU_AFF, HU_DIC, HU_WORD
 
-# Forms are generated for this many of the most useful dictionary forms.
+# Forms are generated for this many of the most useful dictionary forms,
+# and the possessives and the verbs' persons for this many more, whether
+# text shows them or not: verse needs tanyám as much as anyám.
 GENERATE_TOP = 3000
+GENERATE_BASIC_TOP = 15000
 GENERATE_WORKERS = 2
 GENERATED_PENALTY = 4
+BASIC_PENALTY = 2.5
 KIND_WEIGHT = 0.1
 CORE_KINDS = 3
 CORE_KIND_FACTOR = 0.3
@@ -24,6 +29,9 @@ INSTRUMENTAL_FACTOR = 0.5
 # last part, this many times further down.
 DERIVED_PENALTY = 3
 PREVERB_PENALTY = 2
+# How many compounds of one last part keep their place; the rest move back.
+COMPOUND_CAP = 8
+COMPOUND_CAP_PENALTY = 6
 # Forms made by example for words below this rank count only when web text
 # shows them: the rarer the word, the likelier a made form is never said.
 GENERATE_UNSEEN_TOP = 300
@@ -37,6 +45,8 @@ ADJECTIVE_SUFFIXES = {"PLUR", "ACC", "DAT", "TRANS", "INSTR", "ESS",
 
 SLOTS = {"vrb": tables.HU_VERB_EXAMPLES, "adj": tables.HU_ADJ_EXAMPLES,
          "noun": tables.HU_NOUN_EXAMPLES,
+         "vrb-basic": tables.HU_VERB_BASIC_EXAMPLES,
+         "noun-basic": tables.HU_NOUN_BASIC_EXAMPLES,
          "kinship": tables.HU_KINSHIP_EXAMPLES,
          "time": tables.HU_TIME_EXAMPLES,
          "instrumental": tables.HU_INSTRUMENTAL_EXAMPLES}
@@ -74,6 +84,17 @@ def generated_forms(requests):
     return merged
 
 
+def kinship_compound_forms(word, slot, kinship):
+    """Where hunspell makes no form of a kinship compound (keresztanya,
+    mostohaanya), its first part before its last part's form: keresztanyám
+    after anyám."""
+    for last in sorted(kinship, key=len, reverse=True):
+        if word != last and word.endswith(last) and kinship[last][slot]:
+            head = word[:-len(last)]
+            return [head + form for form in kinship[last][slot]]
+    return []
+
+
 def kind_factor(kind_rank):
     """The commonest kinds of forms reach further down the ranking."""
     factor = kind_rank ** KIND_WEIGHT
@@ -82,20 +103,63 @@ def kind_factor(kind_rank):
 
 
 def form_rank(reading, lexeme_rank, rank):
-    """The rank a form's word gives it: its own lexeme's, or for a compound
-    or a verb with a preverb, its last part's a few times further down when
-    that is better: verse reaches for visszajöttem as for jöttem."""
+    """The rank a form's word gives it: its own lexeme's.  A verb with a
+    preverb may take its verb's a few times further down when that is
+    better: verse reaches for visszajöttem as for jöttem.  A compound ranks
+    on its own: one no dictionary form vouches for comes behind every
+    ranked word, in its last part's order, so that the commonest last parts
+    (szám, jel) do not bring their rarest compounds to the front."""
     own = lexeme_rank.get((reading.lemma, reading.key[2]))
     last = reading.stems[-1] if reading.stems else None
-    if last and last != reading.lemma and not reading.key[2] and last in rank:
-        penalty = DERIVED_PENALTY if reading.parts else PREVERB_PENALTY
-        derived = (rank[last] + 1) * penalty
-        return derived if own is None else min(own, derived)
-    return own
+    if not last or last == reading.lemma or reading.key[2] or \
+            last not in rank:
+        return own
+    if reading.parts:
+        if own is not None:
+            return own
+        return len(rank) + (rank[last] + 1) * DERIVED_PENALTY
+    derived = (rank[last] + 1) * PREVERB_PENALTY
+    return derived if own is None else min(own, derived)
+
+
+def compound_head(readings):
+    """What a compound starts with, before its last member, from its first
+    compound reading: kór of kórház."""
+    for r in readings:
+        if r.parts:
+            return r.parts[0]
+    return None
+
+
+def member_form(form, head):
+    """The form's last member as it stands in the form: házban of
+    kórházban; None for a word that is no compound."""
+    if head and form.startswith(head) and len(form) > len(head):
+        return form[len(head):]
+    return None
+
+
+def spread_compounds(words, score, members):
+    """words in order of score, where past the first COMPOUND_CAP compounds
+    that end in the same member form the rest count COMPOUND_CAP_PENALTY
+    times worse: a search's first screen shows a few -szám compounds, not
+    a hundred."""
+    seen = {}
+    adjusted = {}
+    for word in sorted(words, key=lambda w: (score[w], hungarian_key(w))):
+        value = score[word]
+        member = members.get(word)
+        if member:
+            seen[member] = seen.get(member, 0) + 1
+            if seen[member] > COMPOUND_CAP:
+                value *= COMPOUND_CAP_PENALTY
+        adjusted[word] = value
+    return sorted(words, key=lambda w: (adjusted[w], hungarian_key(w)))
 
 
 def seen_forms(attested, readings, lexeme_rank, rank, offensive):
-    """(form, rank of its word, kind) of every usable web-text form, kinds
+    """(form, rank of its word, kind, the form of its last member if it is
+    a compound) of every usable web-text form, kinds
     being a part of speech with a suffix chain, the bare dictionary form of
     a compound or preverb verb included."""
     found = []
@@ -112,7 +176,8 @@ def seen_forms(attested, readings, lexeme_rank, rank, offensive):
                 continue  # lassúmban, jövőbbön: grammatical, never said
             word_rank = form_rank(r, lexeme_rank, rank)
             if word_rank is not None:
-                found.append((word, word_rank, (r.pos, r.suffixes)))
+                found.append((word, word_rank, (r.pos, r.suffixes),
+                              member_form(word, r.parts and r.parts[0])))
     return found
 
 
@@ -126,7 +191,7 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
             lexeme_rank.setdefault((r.lemma, r.key[2]), rank[word])
     forms = seen_forms(attested, readings, lexeme_rank, rank, offensive)
     kinds = {}
-    for _, _, kind in forms:
+    for _, _, kind, _ in forms:
         kinds[kind] = kinds.get(kind, 0) + 1
     # Kinds (suffix chains) rank by how many web-text forms show them,
     # within each part of speech, as a noun never takes a verb's.
@@ -134,35 +199,43 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
     for kind in sorted(kinds, key=lambda k: (-kinds[k], k)):
         kind_rank[kind] = 2 + sum(k[0] == kind[0] for k in kind_rank)
     scores = {}
+    members = {}
 
-    def offer(form, score):
-        if form not in base_words and not offensive(form) and \
-                score < scores.get(form, math.inf):
+    def offer(form, score, member=None):
+        if not offensive(form) and score < scores.get(form, math.inf):
             scores[form] = score
+            members[form] = member
 
     for word in ranked:
-        offer(word, (rank[word] + 1) * CITATION_WEIGHT)
-    for word, word_rank, kind in forms:
-        offer(word, (word_rank + 1) * kind_factor(kind_rank[kind]))
-    for form in tables.HU_PRONOUNS:
+        offer(word, (rank[word] + 1) * CITATION_WEIGHT,
+              member_form(word, compound_head(candidates[word])))
+    for word, word_rank, kind, last in forms:
+        offer(word, (word_rank + 1) * kind_factor(kind_rank[kind]), last)
+    for form in tables.HU_PRONOUNS + tables.HU_IRREGULAR_VERB_FORMS:
         offer(form, 0)
 
     requests = []
-    for word in ranked[:GENERATE_TOP]:
+    for number, word in enumerate(ranked[:GENERATE_BASIC_TOP]):
         # Underived readings only: széles is no noun for making szélesünk.
         for pos in sorted({r.pos or "noun" for r in candidates[word]
                            if not r.key[2]}):
-            if pos in ("noun", "adj", "vrb"):
+            if number < GENERATE_TOP and pos in ("noun", "adj", "vrb"):
                 requests.append((word, pos))
+            if pos in ("noun", "vrb"):
+                requests.append((word, pos + "-basic"))
     requests += [(w, "kinship") for w in tables.HU_KINSHIP]
     requests += [(w, "time") for w in tables.HU_TIMES]
     nouns = [w for w in ranked[:INSTRUMENTAL_TOP]
              if any(r.pos == "noun" for r in candidates[w])]
     requests += [(w, "instrumental") for w in nouns]
-    for (word, table), slots in zip(requests, generated_forms(requests)):
+    generated = generated_forms(requests)
+    kinship = {w: slots for (w, table), slots in zip(requests, generated)
+               if table == "kinship"}
+    for (word, table), slots in zip(requests, generated):
         word_rank = rank.get(word, len(ranked)) + 1
         for number, made in enumerate(slots):
             if table == "kinship":
+                made = made or kinship_compound_forms(word, number, kinship)
                 score = word_rank * CLOSED_SET_FACTOR
             elif table == "time":
                 made = [f for f in made if f in attested]
@@ -172,16 +245,24 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
                 # nyárakkel); otherwise the first.
                 made = [f for f in made if f in attested] or made[:1]
                 score = word_rank * INSTRUMENTAL_FACTOR
+            elif table.endswith("-basic"):
+                score = word_rank * kind_factor(number + 2) * BASIC_PENALTY
             else:
                 if word_rank > GENERATE_UNSEEN_TOP:
                     made = [f for f in made if f in attested]
                 score = word_rank * kind_factor(number + 2) * GENERATED_PENALTY
             for form in made:
-                offer(form, score)
+                offer(form, score, member_form(
+                    form, compound_head(candidates.get(word, ()))))
 
-    extended = set(base_words)
-    for form in sorted(scores, key=lambda f: (scores[f], f)):
-        if len(extended) >= size:
+    # Every base word stays; the best further forms fill up to size.  The
+    # list is written best first, as the window shows hits in its order.
+    room = size - len(base_words)
+    chosen = set(base_words)
+    for form in sorted(scores, key=lambda f: (scores[f], hungarian_key(f))):
+        if room == 0:
             break
-        extended.add(form)
-    return extended, len(scores)
+        if form not in chosen:
+            chosen.add(form)
+            room -= 1
+    return spread_compounds(chosen, scores, members), len(scores)

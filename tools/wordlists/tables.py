@@ -41,6 +41,18 @@ enyéim tieid övéi mieink tieitek övéik
 magam magad maga magunk magatok maguk
 önmagam önmagad önmaga önmagunk önmagatok önmaguk
 """.split()
+HU_PRONOUNS += "felőlem felőled felőle felőlünk felőletek felőlük".split()
+# The persons of van and lesz, which hunspell's generation cannot make:
+# vagyok, voltam, lettem, leszek, legyek, lennék.
+HU_IRREGULAR_VERB_FORMS = """
+vagyok vagy van vagyunk vagytok vannak
+voltam voltál volt voltunk voltatok voltak
+leszek leszel lesz leszünk lesztek lesznek
+lettem lettél lett lettünk lettetek lettek
+legyek legyél legyen legyünk legyetek legyenek
+lennék lennél lenne lennénk lennétek lennének
+volnék volnál volna volnánk volnátok volnának
+""".split()
 HU_PRONOUN_BASE = {"én", "te", "ő", "mi", "ti", "ők", "maga", "önmaga"}
 # Dictionary forms that hunspell-hu reads as forms of van.
 HU_CITATION_FORMS_OF_VAN = {"van", "lesz", "lehet"}
@@ -70,6 +82,17 @@ láttatok látni látva látlak láttalak lássam lásd lássa lássuk lássák
 lássak láss lásson lássunk lássanak lássatok lássátok látnék látnám látna
 látná látnál látnád látnánk látnák látnának látnátok látnom látnod látnia
 látnunk látniuk látnék lát
+""".split()
+# The possessives and the persons of the present and the past, both
+# conjugations: the forms made for the words past the first few thousand.
+HU_NOUN_BASIC_EXAMPLES = """
+kezek/anyák kezet/anyát kezem/anyám kezed/anyád keze/anyja kezünk/anyánk
+kezetek/anyátok kezük/anyjuk
+""".split()
+HU_VERB_BASIC_EXAMPLES = """
+látok látsz látunk láttok látnak látom látod látja látjuk látjátok látják
+láttam láttál látott láttunk láttatok láttak láttad látta láttuk láttátok
+látták látlak láttalak
 """.split()
 HU_ADJ_EXAMPLES = """
 szebb legszebb szépen szépek szépet szépnek szebben legszebben szebbet

@@ -114,21 +114,38 @@ def readings(*analyses):
 
 
 class HungarianRules(unittest.TestCase):
-    analyses = {
-        "fasz": readings("st:fasz po:noun ts:NOM"),
-        "faszt": readings("st:fasz po:noun ts:NOM is:ACC"),
-        "baszik": readings("st:baszik po:vrb ts:PRES_INDIC_INDEF_SG_3"),
-        "marha": readings("st:marha po:noun ts:NOM"),
+    # Listed words as the published list and our blocklist give them, each
+    # with hunspell-hu's readings; marha is kept by name.
+    listed = {
+        "faszt": ["st:fasz po:noun ts:NOM is:ACC"],
+        "baszik": ["st:baszik po:vrb ts:PRES_INDIC_INDEF_SG_3"],
+        "bazmeg": [],
+        "marha": ["st:marha po:noun ts:NOM"],
+        "szar": ["st:szar po:noun ts:NOM"],
+        "kúr": ["st:kúr po:vrb ts:PRES_INDIC_INDEF_SG_3"],
+        "cigányozik": ["st:cigányozik po:vrb ts:PRES_INDIC_INDEF_SG_3",
+                       "st:cigány po:noun ts:NOM ds:z_ACTION_vrb "
+                       "ts:PRES_INDIC_INDEF_SG_3"],
+        "zsidózik": ["st:zsidó po:noun ts:NOM ds:z_ACTION_vrb "
+                     "ts:PRES_INDIC_INDEF_SG_3"],
     }
+    kept = {"marha", "fogyókúrás"}
 
-    def test_listed_words_block_their_dictionary_forms(self):
-        blocked = hungarian_blocked(["faszt", "baszik", "bazmeg", "marha"],
-                                    self.analyses, kept={"marha"})
-        self.assertEqual(blocked, {"fasz", "baszik", "bazmeg"})
+    def blocked(self):
+        return hungarian_blocked(
+            self.listed, {w: readings(*a) for w, a in self.listed.items()},
+            self.kept)
 
-    def test_forms_and_compounds_go_and_neighbours_stay(self):
-        blocked = {"fasz", "baszik"}
+    def test_listed_words_block_dictionary_forms_and_derivations(self):
+        blocked = self.blocked()
+        self.assertEqual(blocked.lemmas, {"fasz", "baszik", "bazmeg", "szar",
+                                          "kúr", "cigányozik"})
+        self.assertEqual(blocked.chains, {("cigány", ("z_ACTION_vrb",)),
+                                          ("zsidó", ("z_ACTION_vrb",))})
+
+    def test_words_that_go_and_neighbours_and_peoples_that_stay(self):
         cases = {
+            # forms and compounds of a listed word, preverb verbs
             "lófasz": ("pa:ló st:ló po:noun ts:NOM pa:fasz st:fasz po:noun "
                        "ts:NOM", True),
             "elbasz": ("ip:PREF pr:el st:baszik po:vrb "
@@ -137,21 +154,49 @@ class HungarianRules(unittest.TestCase):
                           "ts:PRES_INDIC_INDEF_SG_3 is:PAST_INDIC_INDEF_SG_3",
                           True),
             "faszok": ("st:fasz po:noun ts:NOM is:PLUR", True),
+            "zsidózás": ("st:zsidó po:noun ts:NOM ds:z_ACTION_vrb "
+                         "ds:Ás_PROCESS/RESULT_noun ts:NOM", True),
+            # stored whole by hunspell-hu: a vulgar root at the start
+            "baszogat": ("st:baszogat po:vrb ts:PRES_INDIC_INDEF_SG_3", True),
+            "baszakodik": ("st:baszakodik po:vrb ts:PRES_INDIC_INDEF_SG_3",
+                           True),
+            "szarjankó": ("st:szarjankó po:adj ts:NOM", True),
+            "kurválkodik": ("st:kurválkodik po:vrb ts:PRES_INDIC_INDEF_SG_3",
+                            True),
+            "kurvahajcsár": ("st:kurvahajcsár po:noun ts:NOM", True),
+            "szarkavarás": ("st:szarkavarás po:noun ts:NOM", True),
+            "ribanc": ("st:ribanc po:noun ts:NOM", True),
+            "ringyó": ("st:ringyó po:noun ts:NOM", True),
+            # names of peoples: a blocked derivation leaves its root
+            "zsidó": ("st:zsidó po:noun ts:NOM", False),
+            "zsidók": ("st:zsidó po:noun ts:NOM is:PLUR is:NOM", False),
+            "zsidóság": ("st:zsidó po:noun ts:NOM ds:ság_QUALITY_noun "
+                         "ts:NOM", False),
+            "cigány": ("st:cigány po:noun ts:NOM", False),
+            "cigányok": ("st:cigány po:noun ts:NOM is:PLUR is:NOM", False),
+            "cigányzene": ("pa:cigány st:cigány po:noun ts:NOM pa:zene "
+                           "st:zene po:noun ts:NOM", False),
+            # look-alikes, even where hunspell-hu misreads them
+            "faszén": ("st:fasz po:noun ts:NOM is:POSSESSEE is:SUE", False),
+            "faszerkezet": ("pa:fa st:fa po:noun ts:NOM pa:szerkezet "
+                            "st:szerkezet po:noun ts:NOM", False),
+            "szarvasbika": ("pa:szar st:szar po:noun ts:NOM pa:vasbika "
+                            "st:vasbika po:noun ts:NOM", False),
+            "szarka": ("st:szarka po:noun ts:NOM", False),
+            "szarkaláb": ("st:szarkaláb po:noun ts:NOM", False),
             "baszk": ("st:baszk po:noun ts:NOM", False),
-            "faszén": ("st:faszén po:noun ts:NOM", False),
+            "basszus": ("st:basszus po:noun ts:NOM", False),
+            "köcsög": ("st:köcsög po:noun ts:NOM", False),
             "tavasz": ("st:tavasz po:noun ts:NOM", False),
+            "marha": ("st:marha po:noun ts:NOM", False),
+            "fogyókúrás": ("pa:fogyó st:fogy po:vrb pa:kúrás st:kúr po:vrb "
+                           "ds:Ás_PROCESS/RESULT_noun ts:NOM", False),
         }
+        blocked = self.blocked()
         for word, (analysis, gone) in cases.items():
             with self.subTest(word=word):
-                self.assertEqual(
-                    hungarian_out(word, readings(analysis), blocked), gone)
-
-    def test_kept_words_stay_whatever_their_readings(self):
-        misread = readings("st:faszén po:noun ts:NOM",
-                           "st:fasz po:noun ts:NOM is:POSSESSEE")
-        self.assertTrue(hungarian_out("faszén", misread, {"fasz"}))
-        self.assertFalse(hungarian_out("faszén", misread, {"fasz"},
-                                       kept={"faszén"}))
+                self.assertEqual(hungarian_out(word, readings(analysis),
+                                               blocked, self.kept), gone)
 
 
 if __name__ == "__main__":

@@ -62,12 +62,15 @@ class Senses:
     offensive: the words whose every sense is offensive, or that are
     obscene and otherwise only name a person (cocksucker, whoreson);
     obscene: the words with an obscene or vulgar sense; ordinary: the words
-    with a sense not marked offensive."""
+    with a sense not marked offensive; names: the capitalised words (exact
+    case) that WordNet writes so only in offensive senses (Nip beside
+    nip)."""
 
-    def __init__(self, offensive, obscene, ordinary):
+    def __init__(self, offensive, obscene, ordinary, names=frozenset()):
         self.offensive = offensive
         self.obscene = obscene
         self.ordinary = ordinary
+        self.names = names
 
 
 def wordnet_offensive(synsets):
@@ -77,6 +80,7 @@ def wordnet_offensive(synsets):
     domains = {s.offset: s.words for s in synsets if s.offset in targets and
                DOMAIN_NAMES.intersection(w.replace(" ", "_") for w in s.words)}
     senses = {}  # word -> kinds of its senses: "ordinary", "offensive", ...
+    capitalised = {}  # the same for the capitalised words as written
     for s in synsets:
         marked = {}
         match = OFFENSIVE_GLOSS.match(s.gloss)
@@ -92,8 +96,10 @@ def wordnet_offensive(synsets):
                 marked.update((n, kind) for n in numbers)
         plain = "person" if s.lexfile == PERSON_LEXFILE else "ordinary"
         for number, word in enumerate(s.words, 1):
-            senses.setdefault(word.lower(), set()).add(
-                marked.get(number, plain))
+            kind = marked.get(number, plain)
+            senses.setdefault(word.lower(), set()).add(kind)
+            if word[:1].isupper():
+                capitalised.setdefault(word, set()).add(kind)
     offensive = {w for w, kinds in senses.items()
                  if kinds <= {"offensive", "obscene"} or
                  ("obscene" in kinds and
@@ -102,7 +108,9 @@ def wordnet_offensive(synsets):
         offensive,
         {w for w, kinds in senses.items() if "obscene" in kinds},
         {w for w, kinds in senses.items()
-         if kinds & {"ordinary", "person"}} - offensive)
+         if kinds & {"ordinary", "person"}} - offensive,
+        {w for w, kinds in capitalised.items()
+         if kinds <= {"offensive", "obscene"}})
 
 
 def english_stems(word):
@@ -124,7 +132,8 @@ def english_stems(word):
 
 class EnglishFilter:
     """Judges entries case-insensitively (Polack as polack), in this order:
-    a kept word stays; a blocked word goes, and so do its inflections and
+    a kept word stays; a capitalised word WordNet writes so only as a slur
+    goes (Nip; nip stays); a blocked word goes, and so do its inflections and
     derivations (fuckers, tossers) and the compounds that join an obscene
     or only offensive word to another word (shithead, niggerhead, fuckup),
     whatever other senses WordNet gives them; a phrase goes when it or one
@@ -149,6 +158,7 @@ class EnglishFilter:
                          if len(w) >= COMPOUND_PART and w.isalpha() and
                          w in senses.obscene | senses.offensive}
         self.words = {w.lower() for w in words}
+        self.slur_names = set(senses.names) - self.kept
         self.judged = {}
 
     def inflected(self, word):
@@ -205,6 +215,9 @@ class EnglishFilter:
     def out(self, entry):
         if entry in self.kept:
             return False
+        if entry in self.slur_names or entry[:1].isupper() and any(
+                s in self.slur_names for s in english_stems(entry)):
+            return True
         parts = [w for w in entry.split(" ") if w]
         if len(parts) == 1:
             return self.lower_out(entry.lower(), not entry.islower())

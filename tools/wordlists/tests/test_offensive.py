@@ -16,8 +16,8 @@ SYNSETS = DOMAINS + [
     "09000001 18 n 01 kike 0 001 ;u 06718862 n 0000 | (ethnic slur) x",
     "09000002 18 n 01 coon 0 001 ;u 06718862 n 0000 | offensive term for x",
     "02000003 05 n 02 raccoon 0 coon 0 000 | an omnivorous mammal",
-    # One word of a synset carries the domain: Nip is the slur, and also
-    # nip, one word in any case.
+    # One word of a synset carries the domain: Nip is the slur, nip is
+    # not.
     "09000004 18 n 02 Japanese 0 Nip 0 001 ;u 06717170 n 0200 | a native of"
     " Japan",
     "01000005 35 v 01 nip 0 000 | squeeze tightly",
@@ -70,6 +70,8 @@ class WordNetRule(unittest.TestCase):
                          "fucker"} <= senses.ordinary)
         self.assertFalse({"coon", "nip", "japanese", "tom", "jew", "fuck"} &
                          senses.offensive)
+        # Chinaman is also a ball in cricket.
+        self.assertEqual(senses.names, {"Nip", "Tom", "Uncle Tom"})
 
 
 class EnglishRules(unittest.TestCase):
@@ -77,15 +79,16 @@ class EnglishRules(unittest.TestCase):
         judge = english_filter(
             listed=["coon", "cunt", "poon", "sex", "bitch", "bitches",
                     "shit", "pussy", "fuck", "chinaman", "jewed", "polack"],
-            kept=["sex", "pussycat"])
+            kept=["sex", "pussycat", "Tom"])
         gone = ["kike", "kikes", "coon", "coons", "shit", "shits", "shitty",
                 "shithead", "shitheads", "cunt", "dyke", "bitches",
                 "bitching", "shit list", "coon cat", "pussy", "pussyhead",
                 "diddly-shit", "fucker", "fuckers", "fuckhead", "fuckup",
                 "fucked-up", "cocksucker", "cocksuckers", "whoreson",
                 "tosser", "tossers", "wanker", "jerk-off", "Chinaman",
-                "Chinamen", "Polack", "jewed", "niggerhead", "sons of bitches"]
-        stay = ["nip", "nips", "Nip", "Japanese", "raccoon", "cocoon", "sex",
+                "Chinamen", "Polack", "jewed", "niggerhead", "sons of bitches",
+                "Nip", "Nips"]
+        stay = ["nip", "nips", "Japanese", "raccoon", "cocoon", "sex",
                 "screwing", "dike", "tablespoon", "lampoon", "pussycat",
                 "pussycats", "shittah", "Dickens", "magna cum laude",
                 "sextet", "spic-and-span", "Jew", "Jews", "Tom", "tom",

@@ -18,10 +18,13 @@ DOMAIN_NAMES = {"ethnic_slur", "disparagement", "obscenity", "vulgarism"}
 OFFENSIVE_GLOSS = re.compile(
     r"^(\([^)]*\) )?(an? )?(\w+ )?((offensive|obscene|vulgar|disparaging|"
     r"derogatory|insulting)( and \w+)? (term|terms|name|word|words|slang|"
-    r"expression)\b|\(ethnic slur\)|ethnic slur)", re.I)
+    r"expression)\b|terms? of abuse\b|\(ethnic slur\)|ethnic slur)", re.I)
 OBSCENE = re.compile(r"obscen|vulgar", re.I)
-# A compound is only split where both parts are this long.
-COMPOUND_PART = 4
+# A compound is split where its blocked part is this long, and the rest
+# this long or a particle (fuckup, jerk-off).
+COMPOUND_PART, COMPOUND_REST = 4, 3
+PARTICLES = {"up", "off", "out", "on", "in"}
+PERSON_LEXFILE = 18  # noun.person
 
 
 class Synset:
@@ -52,16 +55,32 @@ def parse_synset(line):
     return Synset(fields[0], int(fields[1]), words, pointers, gloss.strip())
 
 
+class Senses:
+    """What WordNet says of its words, in lower case for every case it
+    writes them in (nip and Nip, tom and Tom: one word).
+
+    offensive: the words whose every sense is offensive, or that are
+    obscene and otherwise only name a person (cocksucker, whoreson);
+    obscene: the words with an obscene or vulgar sense; ordinary: the words
+    with a sense not marked offensive; names: the capitalised words (exact
+    case) that WordNet writes so only in offensive senses (Nip beside
+    nip)."""
+
+    def __init__(self, offensive, obscene, ordinary, names=frozenset()):
+        self.offensive = offensive
+        self.obscene = obscene
+        self.ordinary = ordinary
+        self.names = names
+
+
 def wordnet_offensive(synsets):
-    """(offensive, obscene, ordinary): the words (exact case) whose every
-    WordNet sense is offensive, the words with an obscene or vulgar sense,
-    and the words that have an ordinary sense."""
     synsets = list(synsets)
     targets = {target for s in synsets for symbol, target, _ in s.pointers
                if symbol == ";u"}
     domains = {s.offset: s.words for s in synsets if s.offset in targets and
                DOMAIN_NAMES.intersection(w.replace(" ", "_") for w in s.words)}
     senses = {}  # word -> kinds of its senses: "ordinary", "offensive", ...
+    capitalised = {}  # the same for the capitalised words as written
     for s in synsets:
         marked = {}
         match = OFFENSIVE_GLOSS.match(s.gloss)
@@ -75,21 +94,33 @@ def wordnet_offensive(synsets):
                     else "offensive"
                 numbers = [source] if source else range(1, len(s.words) + 1)
                 marked.update((n, kind) for n in numbers)
+        plain = "person" if s.lexfile == PERSON_LEXFILE else "ordinary"
         for number, word in enumerate(s.words, 1):
-            senses.setdefault(word, set()).add(marked.get(number, "ordinary"))
-    ordinary = {w for w, kinds in senses.items() if "ordinary" in kinds}
-    offensive = set(senses) - ordinary
-    obscene = {w for w, kinds in senses.items() if "obscene" in kinds}
-    return offensive, obscene, ordinary
+            kind = marked.get(number, plain)
+            senses.setdefault(word.lower(), set()).add(kind)
+            if word[:1].isupper():
+                capitalised.setdefault(word, set()).add(kind)
+    offensive = {w for w, kinds in senses.items()
+                 if kinds <= {"offensive", "obscene"} or
+                 ("obscene" in kinds and
+                  kinds <= {"offensive", "obscene", "person"})}
+    return Senses(
+        offensive,
+        {w for w, kinds in senses.items() if "obscene" in kinds},
+        {w for w, kinds in senses.items()
+         if kinds & {"ordinary", "person"}} - offensive,
+        {w for w, kinds in capitalised.items()
+         if kinds <= {"offensive", "obscene"}})
 
 
 def english_stems(word):
-    """What a regular inflection of word could come from."""
+    """What a regular inflection or derivation of word could come from:
+    fuckers, fucker, fucking, shitty -> fuck, shit."""
     for suffix, replacement in (("ies", "y"), ("es", ""), ("es", "e"),
                                 ("s", ""), ("ied", "y"), ("ed", ""),
                                 ("ed", "e"), ("ing", ""), ("ing", "e"),
-                                ("in", ""), ("er", ""), ("er", "e"),
-                                ("ers", ""), ("ers", "e")):
+                                ("er", ""), ("er", "e"), ("ers", ""),
+                                ("ers", "e"), ("men", "man")):
         if word.endswith(suffix) and len(word) > len(suffix) + 2:
             stem = word[:-len(suffix)] + replacement
             yield stem
@@ -100,44 +131,57 @@ def english_stems(word):
 
 
 class EnglishFilter:
-    """Judges entries, exact case throughout (Nip goes, nip stays).
+    """Judges entries case-insensitively (Polack as polack), in this order:
+    a kept word stays; a capitalised word WordNet writes so only as a slur
+    goes (Nip; nip stays); a blocked word goes, and so do its inflections and
+    derivations (fuckers, tossers) and the compounds that join an obscene
+    or only offensive word to another word (shithead, niggerhead, fuckup),
+    whatever other senses WordNet gives them; a phrase goes when it or one
+    of its words goes.  Blocking works from a
+    word to what is made of it, never back to its root (jewed goes, Jew
+    stays).
 
-    listed: the published list's and our blocklist's words, less kept;
-    offensive, obscene, ordinary: from wordnet_offensive; words: the single
-    words of the list, for the parts of compounds.
+    listed: the published list's and our blocklist's words; kept: the words
+    of offensive-keep.txt, exact case, the only exceptions; senses: from
+    wordnet_offensive; words: the single words of the list, for the parts of
+    compounds.
     """
 
-    def __init__(self, listed, kept, offensive, obscene, ordinary, words):
-        self.listed = set(listed) - set(kept)
+    def __init__(self, listed, kept, senses, words):
         self.kept = set(kept)
-        self.ordinary = set(ordinary) - self.listed
-        self.offensive = {w for w in offensive if not self.inflected(w)}
-        self.blocked = self.listed | self.offensive
-        # Only a kept-out word with an obscene sense makes its compounds
-        # obscene, and a compound with an ordinary sense of its own stays:
-        # shithead goes, pussycat and tablespoon stay.
-        self.joinable = {w for w in set(obscene) & self.blocked
-                         if len(w) >= COMPOUND_PART and w.islower()}
-        self.words = set(words)
+        self.listed = {w.lower() for w in listed} - self.kept
+        self.ordinary = senses.ordinary - self.listed
+        self.blocked = (self.listed | {
+            w for w in senses.offensive if not self.inflected(w)}) - self.kept
+        # The slur's other senses keep its compounds: coonskin, lampoon.
+        self.joinable = {w for w in self.blocked
+                         if len(w) >= COMPOUND_PART and w.isalpha() and
+                         w in senses.obscene | senses.offensive}
+        self.words = {w.lower() for w in words}
+        self.slur_names = set(senses.names) - self.kept
+        self.judged = {}
 
     def inflected(self, word):
         """True for a regular inflection of an ordinary word: screwing."""
         return any(s in self.ordinary for s in english_stems(word))
 
-    def single_word_out(self, word):
-        if word in self.blocked:
-            return True
-        if "-" in word:  # diddly-shit goes, spic-and-span stays
-            return any(p in self.joinable for p in word.split("-"))
+    def made_of_blocked(self, word):
+        """An inflection or derivation of a blocked word.  japes is none of
+        jap: its longest stem that is a word (jape) is no blocked one."""
         stems = set(english_stems(word))
-        # japes is no inflection of jap: another stem is a word.
-        if word not in self.ordinary and stems & self.blocked and not any(
-                s in self.ordinary or s in self.words
-                for s in stems - self.blocked):
-            return True
-        if not word.islower() or word in self.ordinary or \
-                stems & self.ordinary:
-            return False  # pussycat, pussycats, pussyfooted
+        bad = {s for s in stems if s in self.blocked or (
+            s in self.words and self.lower_out(s, False))}
+        good = {s for s in stems - bad
+                if s in self.ordinary or s in self.words}
+        return bool(bad) and max(map(len, bad)) > max(map(len, good),
+                                                      default=0)
+
+    def compound_of_blocked(self, word):
+        # An inflection is judged by its stem: squawking is squawk + ing,
+        # no squaw + king.
+        stems = [s for s in english_stems(word) if s in self.words]
+        if stems:
+            return self.lower_out(max(stems, key=len), False)
         for part in self.joinable:
             if word.startswith(part):
                 rest = word[len(part):]
@@ -145,24 +189,44 @@ class EnglishFilter:
                 rest = word[:-len(part)]
             else:
                 continue
-            if len(rest) >= COMPOUND_PART and (rest in self.words or any(
-                    s in self.words for s in english_stems(rest))):
+            if (len(rest) >= COMPOUND_REST or rest in PARTICLES) and (
+                    rest in self.words or
+                    any(s in self.words for s in english_stems(rest))):
                 return True
         return False
+
+    def lower_out(self, word, name):
+        key = (word, name)
+        if key not in self.judged:
+            self.judged[key] = self.judge(word, name)
+        return self.judged[key]
+
+    def judge(self, word, name):
+        if word in self.kept:
+            return False
+        if word in self.blocked:
+            return True
+        if "-" in word:  # diddly-shit and fucked-up go
+            return any(self.lower_out(p, name) for p in word.split("-") if p)
+        # A name is no compound: Dickson.
+        return self.made_of_blocked(word) or (
+            not name and self.compound_of_blocked(word))
 
     def out(self, entry):
         if entry in self.kept:
             return False
-        if entry in self.blocked:
+        if entry in self.slur_names or entry[:1].isupper() and any(
+                s in self.slur_names for s in english_stems(entry)):
             return True
         parts = [w for w in entry.split(" ") if w]
         if len(parts) == 1:
-            return self.single_word_out(entry)
-        # In a phrase, a short word of the lists may be Latin (cum laude).
-        return any(p not in self.kept and (
-            (p in self.listed and len(p) >= COMPOUND_PART) or
-            p in self.joinable or ("-" in p and self.single_word_out(p)))
-            for p in parts)
+            return self.lower_out(entry.lower(), not entry.islower())
+        lower = entry.lower()
+        if lower in self.blocked:
+            return True
+        # Phrases join their words with blanks: sons of bitches.
+        return any(p not in self.kept and self.lower_out(p.lower(), False)
+                   for p in parts)
 
 
 # Vulgar roots: a word or a compound member that starts with one goes, with

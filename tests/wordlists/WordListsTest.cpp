@@ -159,12 +159,14 @@ const Expectation kExpectations[] = {
       "tudta",  "érdeklődött", "bűnné", "élné",     "követné", "feltételezik", "mea",       "cum",
       "hoc",    "ovo",         "cash",  "mountain", "bekes",   "budos",        "hires",     "veszelyes"}},
     {"magyarag.dat",
-     {"ház",      "házban",   "kertben",     "házak",        "erdőben", "házat",  "vizet",     "kenyeret",
-      "madarat",  "kezem",    "lelkem",      "szerelmem",    "álmom",   "szívem", "szívemben", "álmomban",
-      "anyámnak", "elment",   "megláttam",   "legszebb",     "velem",   "veled",  "nekem",     "neked",
-      "bennem",   "tőlem",    "nélküled",    "engem",        "téged",   "őket",   "vadvirág",  "rémálom",
-      "lázálom",  "hőshalál", "vándormadár", "hullócsillag", "kórház",  "elmegy", "lesz"},
-     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes"}},
+     {"ház",       "házban",   "kertben",      "házak",        "erdőben", "házat",  "vizet",     "kenyeret",
+      "madarat",   "kezem",    "lelkem",       "szerelmem",    "álmom",   "szívem", "szívemben", "álmomban",
+      "anyámnak",  "elment",   "megláttam",    "legszebb",     "velem",   "veled",  "nekem",     "neked",
+      "bennem",    "tőlem",    "nélküled",     "engem",        "téged",   "őket",   "vadvirág",  "rémálom",
+      "lázálom",   "hőshalál", "vándormadár",  "hullócsillag", "kórház",  "elmegy", "lesz",      "tanyám",
+      "bányám",    "szoknyám", "keresztanyám", "mostohaanyám", "lettem",  "lettél", "felőlem",   "csókolom",
+      "csókollak", "ölellek",  "tóban",        "kórházban"},
+     {"mea", "cum", "hoc", "cash", "mountain", "bekes", "budos", "hires", "veszelyes", "véleménycser", "korház"}},
     {"angol.dat",
      {"house", "houses", "rhyme", "weather", "café", "cafe", "grey", "colour", "honour", "centre", "amongst", "learnt",
       "dreamt", "fete", "melee", "jalapeno", "pinata"},
@@ -194,16 +196,21 @@ struct Offensive {
 
 const Offensive kOffensive[] = {
     {{"magyar.dat", "magyarag.dat"},
-     {"fasz",  "lófasz", "balfasz", "faszfej", "elbasz", "megbasz", "kibaszott", "baszik", "kurva", "kurvák",
-      "picsa", "geci",   "szar",    "szaros",  "segg",   "seggfej", "pina",      "néger",  "buzi",  "zsidózik"},
-     {"tavasz", "faszén", "baszk", "marha", "szarvas", "szarv", "kurta", "pince", "kúra", "szeg"}},
+     {"fasz",        "lófasz",       "balfasz",  "faszfej",  "elbasz",     "megbasz",    "kibaszott",  "baszik",
+      "kurva",       "kurvák",       "picsa",    "geci",     "szar",       "szaros",     "segg",       "seggfej",
+      "pina",        "néger",        "buzi",     "zsidózik", "cigányozik", "baszogat",   "baszakodik", "szarjankó",
+      "kurválkodik", "kurvahajcsár", "leszopni", "ribanc",   "ringyó",     "baszogatja", "szarkavarás"},
+     {"tavasz", "faszén", "baszk", "marha", "szarvas", "szarv", "kurta", "pince", "kúra", "szeg", "zsidó", "zsidók",
+      "zsidóság", "cigány", "cigányok", "szarka", "köcsög", "basszus"}},
     {{"angol.dat"},
-     {"nigger",   "niggers", "kike",    "wetback",      "boong",    "coolie",        "kaffir",
-      "golliwog", "abo",     "darkeys", "poove",        "dyke",     "fuck",          "fucking",
-      "shit",     "shitty",  "cunt",    "motherfucker", "bullshit", "son of a bitch"},
-     {"dike",   "song",       "long",     "strong",   "goalie",   "spade", "cracker",  "raccoon",
-      "cocoon", "tablespoon", "assassin", "cocktail", "pussycat", "nip",   "Japanese", "sex",
-      "rape",   "tit",        "japes",    "spicy",    "queer",    "gay"}},
+     {"nigger",   "niggers",      "kike",     "wetback",        "boong",    "coolie",     "kaffir",   "golliwog",
+      "abo",      "darkeys",      "poove",    "dyke",           "fuck",     "fucking",    "shit",     "shitty",
+      "cunt",     "motherfucker", "bullshit", "son of a bitch", "fucker",   "fuckers",    "fuckhead", "fuckup",
+      "shithead", "cocksucker",   "wanker",   "tossers",        "whoreson", "skank",      "poofter",  "homos",
+      "niggaz",   "Chinaman",     "Polack",   "sheeny",         "boche",    "half-breed", "Negress"},
+     {"dike",     "song",     "long",     "strong",  "goalie",   "spade",  "cracker", "raccoon", "cocoon", "tablespoon",
+      "assassin", "cocktail", "pussycat", "nip",     "Japanese", "sex",    "rape",    "tit",     "japes",  "spicy",
+      "queer",    "gay",      "Jew",      "English", "French",   "Easter", "God",     "Paris",   "Tom",    "Jack"}},
 };
 
 TEST(WordLists, KeepOffensiveWordsOutAndTheirNeighboursIn)
@@ -219,37 +226,66 @@ TEST(WordLists, KeepOffensiveWordsOutAndTheirNeighboursIn)
     }
 }
 
-// Position of each word of pairs in a list; every word must be there.
-void ExpectOrder(const char *name, const std::vector<std::pair<const char *, const char *>> &pairs)
+// Where each word stands in a list, counted from 1; 0 where it is missing.
+std::size_t LineOf(const char *name, const std::string &word)
 {
     const auto &lines = Lines(name);
-    auto position = [&](const char *word) {
-        const auto it = std::find(lines.begin(), lines.end(), ToWindows1250(word));
-        EXPECT_NE(it, lines.end()) << name << " lacks " << word;
-        return it - lines.begin();
-    };
-    for (const auto &[before, after] : pairs)
-        EXPECT_LT(position(before), position(after)) << name << ": " << before << " should precede " << after;
+    const auto it = std::find(lines.begin(), lines.end(), word);
+    return it == lines.end() ? 0 : static_cast<std::size_t>(it - lines.begin()) + 1;
 }
 
-// Hungarian dictionary order: cs, gy, sz, zs ... are letters of their own,
-// a doubled digraph is the letter twice, and an accented vowel sorts with
-// its plain one, after it only where the words are otherwise equal.
-// English: accents sort with their plain letters.
-TEST(WordLists, AreInDictionaryOrder)
+// The window lists hits in the order of the file, so every list is written
+// best first: everyday words, from every part of the alphabet, stand within
+// its first lines, where an alphabetical list would have most of them far
+// down (víz, zöld and year near its end).
+struct BestFirst {
+    const char *list;
+    std::size_t within;
+    std::vector<const char *> words;
+};
+
+const BestFirst kBestFirst[] = {
+    {"magyar.dat", 3000, {"ember",    "megy", "jó",      "nagy", "ház",   "szív",  "víz",    "tűz",  "kéz",  "szem",
+                          "nap",      "élet", "föld",    "út",   "város", "barát", "gyerek", "lány", "zöld", "virág",
+                          "szerelem", "álom", "csillag", "anya", "apa",   "ló",    "kutya",  "vár"}},
+    {"magyarag.dat",
+     12000,
+     {"ember", "megy", "ház", "szív", "víz", "tűz", "élet", "szerelem", "álom", "virág", "anyám", "voltam", "lettem",
+      "velem", "nekem", "vagyok", "szívem", "zöld"}},
+    {"angol.dat",
+     5000,
+     {"love", "heart", "night", "day", "house", "water", "world", "light", "year", "young", "zero", "voice", "sweet",
+      "time", "dream", "sing"}},
+};
+
+TEST(WordLists, AreWrittenBestFirst)
 {
-    ExpectOrder("magyarag.dat", {{"cukor", "csak"},
-                                 {"cucc", "csúcs"},
-                                 {"zuhany", "zsák"},
-                                 {"megy", "meggy"},
-                                 {"tűz", "tyúk"},
-                                 {"kar", "kár"},
-                                 {"kár", "karó"},
-                                 {"ölel", "őr"},
-                                 {"őr", "öröm"}});
-    ExpectOrder("magyar.dat", {{"cukor", "csak"}, {"zuhany", "zsák"}, {"kar", "kár"}});
-    ExpectOrder("angol.dat",
-                {{"cafe", "café"}, {"café", "cafes"}, {"shooting", "shooting star"}, {"shooting star", "shootings"}});
+    for (const BestFirst &b : kBestFirst)
+        for (const char *word : b.words) {
+            const std::size_t line = LineOf(b.list, ToWindows1250(word));
+            EXPECT_NE(line, 0U) << b.list << " lacks " << word;
+            EXPECT_LE(line, b.within) << b.list << ": " << word << " stands in line " << line;
+        }
+}
+
+// Where rhymes share an ending, the word a poet reaches for comes before
+// the jargon compound and the rare form: hits are read from the top.
+TEST(WordLists, PutTheCommonWordBeforeTheRareRhyme)
+{
+    const std::pair<const char *, std::vector<std::pair<const char *, const char *>>> kPairs[] = {
+        {"magyarag.dat",
+         {{"hazám", "alaprezgésszám"}, {"éjjel", "felsorolásjel"}, {"kórház", "borház"}, {"vagyok", "elvagyok"}}},
+        {"magyar.dat", {{"szerelem", "fogyasztóvédelem"}, {"kórház", "borház"}}},
+        {"angol.dat", {{"river", "Amazon River"}, {"love", "calf love"}}},
+    };
+    for (const auto &[list, pairs] : kPairs)
+        for (const auto &[common, rare] : pairs) {
+            const std::size_t before = LineOf(list, ToWindows1250(common));
+            const std::size_t after = LineOf(list, ToWindows1250(rare));
+            EXPECT_NE(before, 0U) << list << " lacks " << common;
+            if (after != 0)
+                EXPECT_LT(before, after) << list << ": " << common << " should precede " << rare;
+        }
 }
 
 } // namespace

@@ -183,6 +183,8 @@ def seen_forms(attested, readings, lexeme_rank, rank, offensive):
             if r.pos == "adj" and not ADJECTIVE_SUFFIXES.issuperset(
                     r.suffixes):
                 continue  # lassúmban, jövőbbön: grammatical, never said
+            if r.lemma in tables.HU_PRONOUN_BASE and r.suffixes:
+                continue  # the closed set has them; énjével, mijével it has not
             word_rank = form_rank(r, lexeme_rank, rank)
             if word_rank is not None:
                 found.append((word, word_rank, (r.pos, r.suffixes)))
@@ -226,6 +228,8 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
 
     requests = []
     for number, word in enumerate(ranked[:GENERATE_BASIC_TOP]):
+        if word in tables.HU_PRONOUN_BASE:
+            continue  # their closed set: no énjével, mijében
         # Underived readings only: széles is no noun for making szélesünk.
         for pos in sorted({r.pos or "noun" for r in candidates[word]
                            if not r.key[2]}):
@@ -236,7 +240,8 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
     requests += [(w, "kinship") for w in tables.HU_KINSHIP]
     requests += [(w, "time") for w in tables.HU_TIMES]
     nouns = [w for w in ranked[:INSTRUMENTAL_TOP]
-             if any(r.pos == "noun" for r in candidates[w])]
+             if any(r.pos == "noun" for r in candidates[w]) and
+             w not in tables.HU_PRONOUN_BASE]
     requests += [(w, "instrumental") for w in nouns]
     generated = generated_forms(requests)
     kinship = {w: slots for (w, table), slots in zip(requests, generated)

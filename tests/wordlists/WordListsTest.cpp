@@ -283,8 +283,9 @@ TEST(WordLists, PutTheCommonWordBeforeTheRareRhyme)
             const std::size_t before = LineOf(list, ToWindows1250(common));
             const std::size_t after = LineOf(list, ToWindows1250(rare));
             EXPECT_NE(before, 0U) << list << " lacks " << common;
-            if (after != 0)
+            if (after != 0) {
                 EXPECT_LT(before, after) << list << ": " << common << " should precede " << rare;
+            }
         }
 }
 

@@ -1,9 +1,9 @@
 #include "window/qt/AccessibleLayout.h"
 
+#include "window/qt/AccessibleChildList.h"
 #include "window/qt/ListBox.h"
 #include "window/qt/Picture.h"
 
-#include <QAccessibleWidget>
 #include <QGroupBox>
 
 namespace zengero {
@@ -12,29 +12,15 @@ namespace {
 
 // A frame as Qt presents one, named by its title and labelling what it
 // holds, less the picture.
-class TAccessibleGroupBox final : public QAccessibleWidget {
+class TAccessibleGroupBox final : public TAccessibleChildList {
 public:
-    explicit TAccessibleGroupBox(QGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    explicit TAccessibleGroupBox(QGroupBox *box) : TAccessibleChildList(box, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<QGroupBox *>(widget())->title();
         return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return static_cast<int>(Children().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QWidgetList children = Children();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                     : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
     }
 
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
@@ -47,8 +33,8 @@ public:
         return related;
     }
 
-private:
-    QWidgetList Children() const
+protected:
+    QWidgetList Children() const override
     {
         QWidgetList children;
         for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

@@ -1,6 +1,7 @@
 #include "window/qt/Panel.h"
 
-#include <QAccessibleWidget>
+#include "window/qt/AccessibleChildList.h"
+
 #include <QLabel>
 
 namespace zengero {
@@ -11,26 +12,12 @@ namespace {
 // a plain client area (a layout filler), not a frame of its own. A label
 // without text says nothing; a screen reader walking the panel passes over
 // it.
-class TAccessiblePanel final : public QAccessibleWidget {
+class TAccessiblePanel final : public TAccessibleChildList {
 public:
-    explicit TAccessiblePanel(TPanel *panel) : QAccessibleWidget(panel, QAccessible::Client) {}
+    explicit TAccessiblePanel(TPanel *panel) : TAccessibleChildList(panel, QAccessible::Client) {}
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QWidgetList children = Children();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                     : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
-    }
-
-private:
-    QWidgetList Children() const
+protected:
+    QWidgetList Children() const override
     {
         QWidgetList children;
         for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

@@ -200,8 +200,11 @@ const Offensive kOffensive[] = {
       "kurva",       "kurvák",       "picsa",    "geci",     "szar",       "szaros",     "segg",       "seggfej",
       "pina",        "néger",        "buzi",     "zsidózik", "cigányozik", "baszogat",   "baszakodik", "szarjankó",
       "kurválkodik", "kurvahajcsár", "leszopni", "ribanc",   "ringyó",     "baszogatja", "szarkavarás"},
-     {"tavasz", "faszén", "baszk", "marha", "szarvas", "szarv", "kurta", "pince", "kúra", "szeg", "zsidó", "zsidók",
-      "zsidóság", "cigány", "cigányok", "szarka", "köcsög", "basszus"}},
+     {"tavasz", "faszén", "baszk", "marha", "szarvas", "szarv", "kurta", "pince", "kúra", "szeg", "zsidó", "cigány",
+      "szarka", "köcsög", "basszus"}},
+    // The names of peoples stay with their forms where a derivation of them
+    // goes (zsidózik, cigányozik).
+    {{"magyarag.dat"}, {}, {"zsidók", "zsidóság", "cigányok"}},
     {{"angol.dat"},
      {"nigger",   "niggers",      "kike",     "wetback",        "boong",    "coolie",     "kaffir",   "golliwog",
       "abo",      "darkeys",      "poove",    "dyke",           "fuck",     "fucking",    "shit",     "shitty",

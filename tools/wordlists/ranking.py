@@ -16,9 +16,12 @@ GENERATE_BASIC_TOP = 15000
 GENERATE_WORKERS = 2
 GENERATED_PENALTY = 4
 BASIC_PENALTY = 1.5
-# The forms "I ... you" (látlak), made only for verbs that text shows in
-# the definite conjugation (látja, látom).
+# The forms with an object (látom, látja, látlak), made only for verbs that
+# text shows in the definite conjugation: not vonulja, étkezitek, éllek.
 OBJECT_2_EXAMPLES = {"látlak", "láttalak"}
+DEFINITE_EXAMPLES = OBJECT_2_EXAMPLES | {
+    "látom", "látod", "látja", "látjuk", "látjátok", "látják", "láttad",
+    "látta", "láttuk", "láttátok", "látták"}
 # Love poems live on them (csókollak, ölellek): they reach further down.
 OBJECT_2_FACTOR = 0.6
 TRANSITIVE_SIGNS = {"látja", "látom", "látta"}
@@ -101,10 +104,18 @@ def kinship_compound_forms(word, slot, kinship):
     return []
 
 
+def competing(made):
+    """True where hunspell makes forms of two paradigms for one slot, which
+    it cannot choose between (egyházat, egyházt), rather than a form and its
+    longer reading (tanyám, tanyámat)."""
+    return sum(not any(f != g and f.startswith(g) for g in made)
+               for f in made) > 1
+
+
 def transitive(slots, attested):
     """True when web text shows the verb's definite conjugation (látja),
-    which only a verb with an object has: hunspell makes látlak of every
-    verb, állak and éllek too."""
+    which only a verb with an object has: hunspell makes látja and látlak
+    of every verb, vonulja and éllek too."""
     examples = SLOTS["vrb-basic"]
     return any(form in attested for example, made in zip(examples, slots)
                if example in TRANSITIVE_SIGNS for form in made)
@@ -249,7 +260,7 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
     for (word, table), slots in zip(requests, generated):
         word_rank = rank.get(word, len(ranked)) + 1
         if table == "vrb-basic" and not transitive(slots, attested):
-            slots = [[] if example in OBJECT_2_EXAMPLES else made
+            slots = [[] if example in DEFINITE_EXAMPLES else made
                      for example, made in zip(SLOTS[table], slots)]
         for number, made in enumerate(slots):
             if table == "kinship":
@@ -264,6 +275,8 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
                 made = [f for f in made if f in attested] or made[:1]
                 score = word_rank * INSTRUMENTAL_FACTOR
             elif table.endswith("-basic"):
+                if competing(made):
+                    made = [f for f in made if f in attested]
                 score = word_rank * kind_factor(number + 2) * BASIC_PENALTY
                 if SLOTS[table][number] in OBJECT_2_EXAMPLES:
                     score *= OBJECT_2_FACTOR

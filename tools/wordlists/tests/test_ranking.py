@@ -1,7 +1,7 @@
 import unittest
 
 from wordlists.hungarian import parse_analysis
-from wordlists.ranking import (COMPOUND_CAP, DERIVED_PENALTY,
+from wordlists.ranking import (COMPOUND_CAP, DERIVED_PENALTY, competing,
                                PREVERB_PENALTY, form_rank, kind_factor,
                                kinship_compound_forms, member_form,
                                seen_forms,
@@ -57,6 +57,12 @@ class Ranking(unittest.TestCase):
                          "házban")
         self.assertEqual(member_form("kórház", "kór", heads), "ház")
         self.assertIsNone(member_form("ház", None, heads))
+
+    def test_forms_of_two_paradigms_compete(self):
+        self.assertTrue(competing(["egyházt", "egyházat"]))
+        self.assertTrue(competing(["egyházom", "egyházam", "egyházomat"]))
+        self.assertFalse(competing(["tanyám", "tanyámat"]))
+        self.assertFalse(competing(["tanyák"]))
 
     def test_kinship_compounds_borrow_their_last_parts_forms(self):
         kinship = {"anya": [["anyám"], ["anyád"]], "keresztanya": [[], []],

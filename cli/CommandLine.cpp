@@ -61,8 +61,8 @@ std::string UsageText()
                              "  --                 ends the options\n"
                              "\n"
                              "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
-                             "the word list cannot be read (the message goes to standard error), 2 for\n"
-                             "a command line that cannot be understood.\n";
+                             "the word list cannot be read or the hits cannot be written (the message\n"
+                             "goes to standard error), 2 for a command line that cannot be understood.\n";
     return intro + dictionary + rest;
 }
 
@@ -72,8 +72,13 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
 {
     const char *begin = text.data();
     const char *end = text.data() + text.size();
-    if (begin != end && *begin == '+')
+    // from_chars takes a minus but no plus: one plus is let through, and
+    // no sign may follow it.
+    if (begin != end && *begin == '+') {
         ++begin;
+        if (begin != end && (*begin == '-' || *begin == '+'))
+            begin = end;
+    }
     std::int32_t value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (begin == end || error != std::errc() || stop != end)

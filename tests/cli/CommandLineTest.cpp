@@ -47,6 +47,8 @@ TEST(CommandLineTest, UsageErrors)
         {"--percent", "", "a"},
         {"--percent", "0x10", "a"},
         {"--min-length", "+", "a"},
+        {"--suffix", "+-3", "a"},
+        {"--suffix", "++3", "a"},
         {"--dictionary", "nemet", "a"},
         {"--frobnicate", "a"},
     };

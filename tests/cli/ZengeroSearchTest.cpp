@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 using namespace zengero::testing_support;
 
 namespace {
@@ -127,6 +135,25 @@ TEST_F(ZengeroSearchTest, DictionaryIsReadFromTheProgramsFolder)
     EXPECT_EQ(real.exitCode, 0) << real.err;
     EXPECT_NE(("\n" + real.out).find("\nszalma\n"), std::string::npos) << real.out.substr(0, 200);
 }
+
+#ifndef _WIN32
+// Hits that cannot be written are a failure, not a search that found them.
+TEST_F(ZengeroSearchTest, HitsWrittenToAFullDeviceFail)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
+    const auto list = dir_.Write("lista.dat", "alma\r\npalma\r\n");
+    const auto errors = scratch_.Path() / "errors.txt";
+    const std::string command = "'" ZENGERO_SEARCH_EXE "' --word-list '" + list.string() + "' alma >/dev/full 2>'" +
+                                errors.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "Stream write error.\n");
+}
+#endif
 
 TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
 {

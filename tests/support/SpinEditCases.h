@@ -66,6 +66,9 @@ inline constexpr TSteppingCase kSteppingCases[] = {
     {"empty box steps from the minimum", "", +1, "3"},
     {"other text steps from the minimum", "1,5", -1, "2"},
     {"value above the range", "30", -1, "20"},
+    // One step past the ends of the 32-bit range, which the text may hold.
+    {"up from the largest integer", "2147483647", +1, "20"},
+    {"down from the smallest integer", "-2147483648", -1, "2"},
 };
 
 struct TLeavingCase {

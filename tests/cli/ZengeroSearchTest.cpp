@@ -144,8 +144,8 @@ TEST_F(ZengeroSearchTest, HitsWrittenToAFullDeviceFail)
         GTEST_SKIP() << "this system has no /dev/full";
     const auto list = dir_.Write("lista.dat", "alma\r\npalma\r\n");
     const auto errors = scratch_.Path() / "errors.txt";
-    const std::string command = "'" ZENGERO_SEARCH_EXE "' --word-list '" + list.string() + "' alma >/dev/full 2>'" +
-                                errors.string() + "'";
+    const std::string command =
+        "'" ZENGERO_SEARCH_EXE "' --word-list '" + list.string() + "' alma >/dev/full 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -20,6 +20,18 @@ class HungarianOrder(unittest.TestCase):
                 self.assertLess(hungarian_key(before), hungarian_key(after))
 
 
+    def test_each_accented_vowel_sorts_as_its_plain_one(self):
+        # Each accented vowel between two words of its plain vowel: one
+        # whose next letter comes earlier, one whose next letter comes later.
+        rows = [("ablak", "ágy", "alma"), ("edény", "ég", "eke"),
+                ("ide", "íj", "ima"), ("ok", "óra", "ott"),
+                ("öböl", "őr", "ösvény"), ("ugat", "úr", "ut"),
+                ("tüdő", "tűz", "tüzel"), ("tüske", "tűz", "tüzel")]
+        for before, accented, after in rows:
+            with self.subTest(accented=accented):
+                self.assertLess(hungarian_key(before), hungarian_key(accented))
+                self.assertLess(hungarian_key(accented), hungarian_key(after))
+
     def test_no_letter_spans_a_boundary_that_hunspell_marks(self):
         # (word, hyphenation field, letters)
         cases = [

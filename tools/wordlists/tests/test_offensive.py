@@ -50,7 +50,7 @@ SYNSETS = DOMAINS + [
     "09000027 18 n 01 nigger 0 001 ;u 06718862 n 0000 | (ethnic slur) x",
 ]
 # The single words of the list, for the parts of compounds.
-WORDS = {"head", "heads", "table", "tables", "tablespoon", "cat", "king",
+WORDS = {"bull", "horse", "head", "heads", "table", "tables", "tablespoon", "cat", "king",
          "up", "squawk", "pussycat", "fucker", "jape", "son"}
 
 
@@ -87,13 +87,13 @@ class EnglishRules(unittest.TestCase):
                 "fucked-up", "cocksucker", "cocksuckers", "whoreson",
                 "tosser", "tossers", "wanker", "jerk-off", "Chinaman",
                 "Chinamen", "Polack", "jewed", "niggerhead", "sons of bitches",
-                "Nip", "Nips"]
+                "Nip", "Nips", "bullshit", "horseshit"]
         stay = ["nip", "nips", "Japanese", "raccoon", "cocoon", "sex",
                 "screwing", "dike", "tablespoon", "lampoon", "pussycat",
                 "pussycats", "shittah", "Dickens", "magna cum laude",
                 "sextet", "spic-and-span", "Jew", "Jews", "Tom", "tom",
                 "squawk", "squawking", "China", "Chinese", "Pole", "Polish",
-                "head", "son"]
+                "head", "son", "bull", "horse"]
         for word in gone:
             with self.subTest(gone=word):
                 self.assertTrue(judge.out(word))

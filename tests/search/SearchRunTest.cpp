@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -115,6 +116,30 @@ TEST(SearchRunTest, GaugeFollowsEveryLine)
             for (std::int32_t p = 1; p <= expectedLast; ++p)
                 expected.push_back(p);
             EXPECT_EQ(window.gaugeShown, expected) << lines << " lines";
+        }
+    }
+}
+
+TEST(SearchRunTest, LinesPassedUpToTheEndEndTheSearch)
+{
+    // The last 10 lines cannot be hits and are passed together, up to the
+    // end: no empty word is read after them, and the gauge counts 160 lines.
+    for (const char *lineEnd : {"\r\n", "\n"}) {
+        std::string list = Lines(150, "alma");
+        for (int i = 0; i < 10; ++i)
+            list += std::string("hosszabb") + lineEnd;
+        for (const std::size_t bufferSize : {64u, 64u * 1024u}) {
+            SCOPED_TRACE(testing::Message() << "buffer " << bufferSize << ", line end of " << std::strlen(lineEnd));
+            TFakeSearchWindow window;
+            window.dictionary = 0;
+            window.gauge = 57; // the previous search's last value
+            window.query = "alma";
+            window.settings = {0, 0, -1, 3}; // the empty word would be a hit
+            RunSearch(window, TFixtureOpener{list, std::string::npos, nullptr, 1 << 20, bufferSize});
+            EXPECT_EQ(window.hits.size(), 150u);
+            EXPECT_EQ(window.caption, "Találatok: 150 db");
+            EXPECT_EQ(window.gauge, ProgressValue(160, 33600));
+            EXPECT_EQ(window.gaugeShown, std::vector<std::int32_t>{0});
         }
     }
 }

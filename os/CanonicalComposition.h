@@ -8,9 +8,12 @@
 // the code page has for it ("á"), as the same letter typed composed already
 // is. A letter the code page lacks is left decomposed: its base letter
 // stays and its mark becomes '?' ("a" U+0300 gives "a?", where composing to
-// "à" first would give "?"). Marks are composed with the character
-// just before them; the canonical reordering of several marks on one letter
-// is left out, since no character of the code page carries two marks.
+// "à" first would give "?"). A mark is composed only with the character
+// just before it, and several marks on one letter are not reordered, since
+// no character of the code page carries two marks. Left out with that: a
+// mark after a mark of another class, which full normalisation still
+// composes with the letter ("o" U+0331 U+0301 gives "o??" here, where
+// normalisation gives "ó" U+0331 and so "ó?").
 namespace zengero::os {
 
 // The character a code point stands for canonically where that is one the

@@ -5,8 +5,10 @@
 // well-formed sequence.
 
 #include "Disagreement.h"
-#include "os/CanonicalComposition.h"
 #include "os/TextCodec.h"
+
+#include <QChar>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -66,6 +68,48 @@ const std::map<char32_t, char> &BytesByCharacter()
     return table;
 }
 
+// The model's own composition, from Qt's Unicode data rather than the code
+// page's table: a character with a canonical decomposition into one
+// character is that character, and a letter followed by a mark becomes the
+// code page's character that decomposes into the two.
+char32_t ModelEquivalent(char32_t c)
+{
+    if (c > 0x10FFFF || QChar::decompositionTag(c) != QChar::Canonical)
+        return c;
+    const QString decomposition = QChar::decomposition(c);
+    return decomposition.size() == 1 ? decomposition.front().unicode() : c;
+}
+
+const std::map<std::pair<char32_t, char32_t>, char32_t> &ModelCompositions()
+{
+    static const std::map<std::pair<char32_t, char32_t>, char32_t> table = [] {
+        std::map<std::pair<char32_t, char32_t>, char32_t> pairs;
+        for (const auto &[c, byte] : BytesByCharacter()) {
+            const QString decomposition = QChar::decomposition(c);
+            if (QChar::decompositionTag(c) == QChar::Canonical && decomposition.size() == 2)
+                pairs[{decomposition[0].unicode(), decomposition[1].unicode()}] = c;
+        }
+        return pairs;
+    }();
+    return table;
+}
+
+void ModelCompose(std::u32string &text)
+{
+    std::size_t out = 0;
+    for (const char32_t typed : text) {
+        const char32_t c = ModelEquivalent(typed);
+        if (out > 0) {
+            if (const auto found = ModelCompositions().find({text[out - 1], c}); found != ModelCompositions().end()) {
+                text[out - 1] = found->second;
+                continue;
+            }
+        }
+        text[out++] = c;
+    }
+    text.resize(out);
+}
+
 // Well-formed characters are composed as the query is (a letter and its
 // combining accent become the code page's one character); a malformed byte
 // is a character of its own that composes with nothing and shows as '?'.
@@ -78,7 +122,7 @@ std::string ModelUnicodeToAnsi(std::string_view utf8)
         characters += character ? character->first : kMalformed;
         pos += character ? character->second : 1;
     }
-    os::ComposeCanonically(characters);
+    ModelCompose(characters);
     std::string ansi;
     for (const char32_t c : characters) {
         const auto found = BytesByCharacter().find(c);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace zengero {
 
@@ -43,6 +44,7 @@ bool TWordListReader::FillBuffer()
 {
     if (dataEnded_)
         return false;
+    readFrom_ = true;
     const std::size_t read = source_->Read(Data(), bufferSize_);
     filled_ = lineEnds_.Find(Data(), read, filter_.EndingBytes());
     dataEnded_ = read == 0 || filled_ < read;
@@ -71,6 +73,10 @@ std::string_view TWordListReader::ReadWordView()
 
 void TWordListReader::SetLineFilter(const TLineFilter &filter)
 {
+    // The line ends of a buffer already read were found for the old filter's
+    // ending: the new one would pass lines it was never asked about.
+    if (readFrom_)
+        throw std::logic_error("a word list's line filter is set before the first read");
     filter_ = filter;
 }
 

@@ -35,7 +35,8 @@ public:
 
     // The filter whose rejected lines SkipLines passes; every line passes
     // until one is set. Keeps a copy of `filter`, whose ending must stay valid
-    // while the reader reads. Set it before the first read.
+    // while the reader reads. Set it before the first read: afterwards it
+    // throws std::logic_error.
     void SetLineFilter(const TLineFilter &filter);
 
     // Moves past at most `limit` lines that the filter rejects, as that many
@@ -57,7 +58,8 @@ private:
     std::vector<char> buffer_; // the front padding, bufferSize_ rounded up to whole blocks, the back padding
     std::size_t filled_ = 0;
     bool dataEnded_ = false;
-    TLineEndCursor lines_; // holds the read position
+    bool readFrom_ = false; // the source has been read
+    TLineEndCursor lines_;  // holds the read position
     std::string word_;
 };
 

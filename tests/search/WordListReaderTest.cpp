@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -126,6 +128,22 @@ TEST(WordListReaderTest, SkipLinesPassesOnlyRejectedLinesOfTheBuffer)
         EXPECT_EQ(reader.SkipLines(c.limit), c.skipped) << c.content;
         EXPECT_EQ(reader.ReadWord(), c.next) << c.content;
     }
+}
+
+TEST(WordListReaderTest, FilterComesBeforeTheFirstRead)
+{
+    const std::string ending = "ma";
+    const TLineFilter filter(4, 6, ending);
+    TWordListReader asked(std::make_unique<TMemorySource>("nap\r\nalma\r\n"));
+    EXPECT_FALSE(asked.AtEnd()); // reads the first buffer
+    EXPECT_THROW(asked.SetLineFilter(filter), std::logic_error);
+    // The refused filter changed nothing: every line is still read.
+    EXPECT_EQ(asked.SkipLines(100), 0u);
+    EXPECT_EQ(asked.ReadWord(), "nap");
+
+    TWordListReader read(std::make_unique<TMemorySource>("nap\r\nalma\r\n"));
+    EXPECT_EQ(read.ReadWord(), "nap");
+    EXPECT_THROW(read.SetLineFilter(filter), std::logic_error);
 }
 
 TEST(WordListReaderTest, AtEndDoesNotMoveTheReadPosition)

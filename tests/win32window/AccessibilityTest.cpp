@@ -10,6 +10,7 @@
 #include "window/win32/SpinEdit.h"
 
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <algorithm>
 #include <memory>
@@ -141,6 +142,39 @@ TEST_F(TAccessibilityTest, EachControlHasItsNameRoleAndValueOrState)
 
 // A screen reader checks a radio button as a click does, and reads the new
 // state from the same object.
+// Each interface of a control's object leads back to the same object, as
+// COM requires; its window is the control's.
+TEST_F(TAccessibilityTest, ControlObjectKeepsItsIdentity)
+{
+    const HWND control = form->ListBox1->Handle();
+    IAccessible *accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible))));
+    IUnknown *identity = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&identity)), S_OK);
+
+    IOleWindow *window = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void **>(&window)), S_OK);
+    HWND answered = nullptr;
+    EXPECT_EQ(window->GetWindow(&answered), S_OK);
+    EXPECT_EQ(answered, control);
+    window->Release();
+
+    for (const IID &iid : {__uuidof(IOleWindow), __uuidof(IEnumVARIANT), __uuidof(IServiceProvider)}) {
+        IUnknown *other = nullptr;
+        if (FAILED(accessible->QueryInterface(iid, reinterpret_cast<void **>(&other))))
+            continue;
+        IUnknown *back = nullptr;
+        EXPECT_EQ(other->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&back)), S_OK);
+        EXPECT_EQ(back, identity);
+        if (back)
+            back->Release();
+        other->Release();
+    }
+    identity->Release();
+    accessible->Release();
+}
+
 TEST_F(TAccessibilityTest, RadioButtonsStateFollowsTheCheck)
 {
     Click(form->RadioButton3);

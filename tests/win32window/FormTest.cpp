@@ -11,6 +11,7 @@
 #include "window/win32/SpinEdit.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 using namespace zengero;
@@ -395,6 +396,38 @@ TEST_F(TFormTest, MenuHasTwoCommandsWithAccessKeys)
 
 // On a screen of 120 dots per inch the font and every place and size grow by
 // a quarter; the window's position stays in screen pixels.
+// Refuses the window of a push button, as a system short of resources may.
+LRESULT CALLBACK RefusePushButtons(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW &create = *reinterpret_cast<CBT_CREATEWNDW *>(lParam)->lpcs;
+        wchar_t name[16]{};
+        ::GetClassNameW(reinterpret_cast<HWND>(wParam), name, 16);
+        if (::lstrcmpiW(name, L"BUTTON") == 0 && (create.style & BS_TYPEMASK) == BS_PUSHBUTTON)
+            return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A control that cannot be made ends the creation: the main window goes
+// with it, before the objects of the controls made so far do.
+TEST(TFormCreationTest, FailedControlTakesTheWindowWithIt)
+{
+    TApplication application;
+    HHOOK hook = ::SetWindowsHookExW(WH_CBT, RefusePushButtons, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    EXPECT_THROW(TForm1(application.Handle(), RecordedShellEditor(), ProgramDirectory, 96), std::runtime_error);
+    ::UnhookWindowsHookEx(hook);
+    EXPECT_EQ(::FindWindowW(L"TForm1", nullptr), nullptr);
+    // The thread's late messages find no window of the form.
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&message);
+    // A window made afterwards is whole.
+    TForm1 form(application.Handle(), RecordedShellEditor(), ProgramDirectory, 96);
+    EXPECT_NE(form.Button1, nullptr);
+}
+
 TEST(TScaledFormTest, EverythingScalesWithTheScreen)
 {
     TApplication application;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace zengero;
@@ -111,6 +112,82 @@ std::thread CloseBoxWhenShown(HWND mainWindow, TSeenBox &seen, std::atomic<bool>
             closed = true;
         }
     });
+}
+
+// What the hooks below saw of the boxes' windows.
+struct THookRecord {
+    int FontsGoneBeforeTheirControls = 0;
+    int ControlsDestroyed = 0;
+    int BoxesRefused = 0;
+};
+THookRecord hookRecord;
+
+bool IsBox(HWND window)
+{
+    wchar_t name[16]{};
+    ::GetClassNameW(window, name, 16);
+    return std::wstring(name) == L"#32770";
+}
+
+// Each control of a box, as it is destroyed, must still have its font.
+LRESULT CALLBACK WatchControlsGoing(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto &sent = *reinterpret_cast<const CWPSTRUCT *>(lParam);
+    if (code == HC_ACTION && sent.message == WM_DESTROY && IsBox(::GetParent(sent.hwnd))) {
+        ++hookRecord.ControlsDestroyed;
+        const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(sent.hwnd, WM_GETFONT, 0, 0));
+        if (font && ::GetObjectType(font) != OBJ_FONT)
+            ++hookRecord.FontsGoneBeforeTheirControls;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(TMessageBoxTest, ControlsKeepTheirFontUntilTheyAreGone)
+{
+    SetMessageBoxes(nullptr);
+    hookRecord = {};
+    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, WatchControlsGoing, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    TSeenBox about;
+    std::atomic<bool> closed{false};
+    std::thread helper = CloseBoxWhenShown(form->Handle(), about, closed);
+    form->Nvjegy1Click(nullptr);
+    helper.join();
+    ::UnhookWindowsHookEx(hook);
+    SetMessageBoxes(&boxes);
+    ASSERT_TRUE(closed) << "no About box appeared";
+    EXPECT_GT(hookRecord.ControlsDestroyed, 0);
+    EXPECT_EQ(hookRecord.FontsGoneBeforeTheirControls, 0);
+}
+
+// Refuses the first box's window, as a system short of resources may.
+LRESULT CALLBACK RefuseTheFirstBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && hookRecord.BoxesRefused == 0 && IsBox(reinterpret_cast<HWND>(wParam))) {
+        ++hookRecord.BoxesRefused;
+        return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(TMessageBoxTest, BoxThatCannotBeMadeSaysItsTextAllTheSame)
+{
+    SetMessageBoxes(nullptr);
+    hookRecord = {};
+    HHOOK hook = ::SetWindowsHookExW(WH_CBT, RefuseTheFirstBox, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    TSeenBox error;
+    std::atomic<bool> closed{false};
+    std::thread helper = CloseBoxWhenShown(form->Handle(), error, closed);
+    CallHandler([] { throw std::runtime_error("File not found"); });
+    helper.join();
+    ::UnhookWindowsHookEx(hook);
+    SetMessageBoxes(&boxes);
+    EXPECT_EQ(hookRecord.BoxesRefused, 1);
+    ASSERT_TRUE(closed) << "the error was never shown";
+    EXPECT_EQ(error.Title, L"Zenger\u0151 1.0");
+    EXPECT_EQ(error.Text, L"File not found.");
+    EXPECT_TRUE(::IsWindowEnabled(form->Handle()));
 }
 
 TEST_F(TMessageBoxTest, RealBoxesAreModalTitledAndClosedWithOk)

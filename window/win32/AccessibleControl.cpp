@@ -19,7 +19,7 @@ constexpr UINT_PTR kSubclassId = 3;
 // everything else it passes on. (The interface's identifier comes from
 // __uuidof: the import library's IID_IAccessible is the DLL's export, not
 // the identifier itself.)
-class TControlAccessible final : public IAccessible {
+class TControlAccessible final : public IAccessible, public IOleWindow {
 public:
     TControlAccessible(IAccessible *inner, HWND control, std::shared_ptr<const TAccessibleFacts> facts)
         : inner_(inner), control_(control), facts_(std::move(facts))
@@ -33,13 +33,20 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
+        // One object answers for all its interfaces, so that asking any of
+        // them for IUnknown or IAccessible gives this object back. The
+        // system object's other interfaces are not handed out: they would
+        // lead back to it, without the facts put in.
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible))
             *object = static_cast<IAccessible *>(this);
-            AddRef();
-            return S_OK;
+        else if (iid == __uuidof(IOleWindow))
+            *object = static_cast<IOleWindow *>(this);
+        else {
+            *object = nullptr;
+            return E_NOINTERFACE;
         }
-        // IOleWindow, IEnumVARIANT and the like are the system object's.
-        return inner_->QueryInterface(iid, object);
+        AddRef();
+        return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&references_)); }
     ULONG STDMETHODCALLTYPE Release() override
@@ -51,6 +58,16 @@ public:
         }
         return static_cast<ULONG>(left);
     }
+
+    // IOleWindow: the control's window, as the system object would answer.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND *window) override
+    {
+        if (!window)
+            return E_POINTER;
+        *window = control_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
     // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override { return inner_->GetTypeInfoCount(count); }
@@ -263,7 +280,8 @@ LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM
                     inner->Release();
                     break;
                 }
-                const LRESULT result = ::LresultFromObject(__uuidof(IAccessible), wParam, described);
+                const LRESULT result =
+                    ::LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible *>(described));
                 described->Release();
                 return result;
             }

@@ -65,28 +65,49 @@ TForm1::TForm1(HWND owner, TEditorLauncher &editor, TProgramFolder programFolder
         return ::InitCommonControlsEx(&init) != FALSE;
     }();
     (void)commonControls;
-    RegisterWindowClass(kClassName, Proc, TClassBackground::ButtonFace, kIconResource);
-    CreateMenu();
-    // The position is screen pixels and stays as it is on every screen; the
-    // size scales with the layout.
-    handle_ = ::CreateWindowExW(0, kClassName, Wide(kWindowCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                kWindowBounds.Left, kWindowBounds.Top, scale_(kWindowBounds.Width),
-                                scale_(kWindowBounds.Height), owner, MainMenu1, ::GetModuleHandleW(nullptr), this);
-    if (!handle_)
-        throw std::runtime_error("Cannot create the main window");
-    CreateControls();
-    BindFields();
-    DescribeControls();
-    UpdateScrollBars();
+    // No destructor runs when the constructor throws: what was made so far
+    // is undone here, before the controls' objects go and their windows
+    // could still reach them.
+    try {
+        RegisterWindowClass(kClassName, Proc, TClassBackground::ButtonFace, kIconResource);
+        CreateMenu();
+        // The position is screen pixels and stays as it is on every screen;
+        // the size scales with the layout.
+        handle_ = ::CreateWindowExW(0, kClassName, Wide(kWindowCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                    kWindowBounds.Left, kWindowBounds.Top, scale_(kWindowBounds.Width),
+                                    scale_(kWindowBounds.Height), owner, MainMenu1, ::GetModuleHandleW(nullptr), this);
+        if (!handle_)
+            throw std::runtime_error("Cannot create the main window");
+        CreateControls();
+        BindFields();
+        DescribeControls();
+        UpdateScrollBars();
+    } catch (...) {
+        Release();
+        throw;
+    }
 }
 
 TForm1::~TForm1()
 {
+    Release();
+}
+
+void TForm1::Release()
+{
+    // The window takes its menu with it; a menu it never got is destroyed
+    // on its own.
     if (handle_)
         ::DestroyWindow(handle_);
+    else if (MainMenu1)
+        ::DestroyMenu(MainMenu1);
+    handle_ = nullptr;
+    MainMenu1 = nullptr;
     ::DeleteObject(font_);
+    font_ = nullptr;
     for (HFONT font : narrowFonts_)
         ::DeleteObject(font);
+    narrowFonts_.clear();
 }
 
 void TForm1::CreateMenu()

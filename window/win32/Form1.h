@@ -49,7 +49,7 @@ public:
     HWND ControlHandle(std::string_view name) const;
     const TLabel &LabelOf(std::string_view name) const;
 
-    HMENU MainMenu1;
+    HMENU MainMenu1 = nullptr;
     UINT Kilps1;
     UINT Nvjegy1;
     TLabel Label1;
@@ -88,6 +88,7 @@ private:
     void CreateControls();
     HWND CreateControl(const TControlDescription &control, HWND parent, int id);
     void CreateMenu();
+    void Release();
     void BindFields();
     // What a screen reader hears of each control (Form1Accessibility.cpp).
     void DescribeControls();

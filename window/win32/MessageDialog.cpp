@@ -150,10 +150,8 @@ void LayOut(HWND dialog, TDialogState &state)
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *state = reinterpret_cast<TDialogState *>(::GetWindowLongPtrW(dialog, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
-        ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         LayOut(dialog, *reinterpret_cast<TDialogState *>(lParam));
         return FALSE; // the focus is set: on OK
     case WM_COMMAND:
@@ -161,12 +159,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
             ::EndDialog(dialog, IDOK);
         return TRUE;
-    case WM_DESTROY:
-        if (state && state->Font) {
-            ::DeleteObject(state->Font);
-            state->Font = nullptr;
-        }
-        return FALSE;
     }
     return FALSE;
 }
@@ -193,8 +185,18 @@ void ShowMessageDialog(HWND owner, const TMessageBoxContent &content)
     ::EnumThreadWindows(::GetCurrentThreadId(), DisableOtherWindow, reinterpret_cast<LPARAM>(&disabled));
     if (content.Icon == TMessageBoxIcon::Stop)
         ::MessageBeep(MB_ICONERROR);
-    ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE *>(dialog.data()), owner,
-                              DialogProc, reinterpret_cast<LPARAM>(&state));
+    const INT_PTR result =
+        ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE *>(dialog.data()),
+                                  owner, DialogProc, reinterpret_cast<LPARAM>(&state));
+    // The controls used the font until the box was gone with them.
+    if (state.Font)
+        ::DeleteObject(state.Font);
+    // A box that could not be made says its text all the same, in the
+    // system's own box.
+    if (result <= 0) {
+        const UINT icon = content.Icon == TMessageBoxIcon::Stop ? MB_ICONERROR : 0;
+        ::MessageBoxW(owner, Wide(content.Text).c_str(), Wide(content.Title).c_str(), MB_OK | icon);
+    }
     for (auto window = disabled.begin() + 1; window != disabled.end(); ++window)
         ::EnableWindow(*window, TRUE);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace zengero {
 
@@ -72,5 +73,15 @@ struct TStop {
 // LineStart follows the last. The widest pass the processor has does it.
 std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                          TStop *stops);
+
+// The passes FindLineEnds can take, widest first.
+enum class TScanPass { Avx512, Avx2, Sse2, Words, OneByOne };
+
+// Why this build or processor cannot take `pass`; nullptr where it can.
+const char *ScanPassUnusableReason(TScanPass pass);
+
+// For tests: makes every FindLineEnds take `pass`, or the widest pass again
+// after std::nullopt. False, and nothing changed, where the pass is unusable.
+bool ChooseScanPassForTesting(std::optional<TScanPass> pass);
 
 } // namespace zengero

@@ -1,8 +1,9 @@
 // The word-list reader on any bytes, with its buffer size, the source's
 // delivery chunk, a read failure and the way each line is read all taken
-// from the input; the words must be those of the byte model. The control
-// byte passes (the vector ones and the word-at-a-time one) are checked on
-// every block of the input against the byte-by-byte pass.
+// from the input, and so is the pass that scans the buffer (where this
+// processor can take it); the words must be those of the byte model. The
+// control byte passes (the vector ones and the word-at-a-time one) are
+// checked on every block of the input against the byte-by-byte pass.
 
 #include "Disagreement.h"
 #include "os/Exceptions.h"
@@ -91,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t maxLength =
         input.ConsumeBool() ? TLineFilter::kNoLimit : input.ConsumeIntegralInRange<std::size_t>(0, 70);
     const std::string ending = input.ConsumeRandomLengthString(12);
+    const TScanPass pass = input.PickValueInArray(
+        {TScanPass::Avx512, TScanPass::Avx2, TScanPass::Sse2, TScanPass::Words, TScanPass::OneByOne});
     const std::string content = input.ConsumeRemainingBytesAsString();
+    // An unusable pass leaves the widest one in place.
+    ChooseScanPassForTesting(ScanPassUnusableReason(pass) ? std::nullopt : std::optional<TScanPass>(pass));
 
     const TLineFilter filter(minLength, maxLength, ending);
     CheckControlBytes(content, shift, filter.EndingBytes());
@@ -106,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // the others read with or without a copy.
     std::vector<std::string> words;
     const auto where = [&] {
-        return "buffer " + std::to_string(bufferSize) + ", chunk " + std::to_string(chunk) + ", word "
-               + std::to_string(words.size()) + " of " + Shown(content);
+        return "pass " + std::to_string(static_cast<int>(pass)) + ", buffer " + std::to_string(bufferSize) + ", chunk "
+               + std::to_string(chunk) + ", word " + std::to_string(words.size()) + " of " + Shown(content);
     };
     bool failed = false;
     try {

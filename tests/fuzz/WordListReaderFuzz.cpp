@@ -7,7 +7,7 @@
 
 #include "Disagreement.h"
 #include "os/Exceptions.h"
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 #include "search/LineFilter.h"
 #include "search/WordListReader.h"
 #include "tests/robustness/ReadingModel.h"

@@ -1,4 +1,4 @@
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 
 #include <gtest/gtest.h>
 

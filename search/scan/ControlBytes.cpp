@@ -1,6 +1,6 @@
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 
-#include "search/BlockScan.h"
+#include "search/scan/BlockScan.h"
 
 #include <bit>
 #include <cstring>

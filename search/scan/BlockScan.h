@@ -6,8 +6,8 @@
 // calls no function that another file might supply, so that no copy built
 // for wider vectors can stand in for the plain one.
 
-#include "search/ControlBytes.h"
-#include "search/CountBits.h"
+#include "search/scan/ControlBytes.h"
+#include "search/scan/CountBits.h"
 
 #include <cstddef>
 #include <cstdint>

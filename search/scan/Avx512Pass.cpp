@@ -1,8 +1,8 @@
 // Built for processors that compare 64 bytes at once into mask registers;
 // called only where MaskedControlBytesUsable() says the processor can.
 
-#include "search/BlockScan.h"
-#include "search/ControlBytes.h"
+#include "search/scan/BlockScan.h"
+#include "search/scan/ControlBytes.h"
 
 #include <immintrin.h>
 

@@ -1,8 +1,8 @@
 // Built for processors with 32-byte vectors and a bit-count instruction;
 // called only where WideControlBytesUsable() says the processor has them.
 
-#include "search/BlockScan.h"
-#include "search/ControlBytes.h"
+#include "search/scan/BlockScan.h"
+#include "search/scan/ControlBytes.h"
 
 #include <immintrin.h>
 

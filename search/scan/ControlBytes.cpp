@@ -123,7 +123,7 @@ TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending)
 #if defined(ZENGERO_WIDE_PASSES)
 
 // Asked here, in code built for every processor of the kind.
-bool WideControlBytesUsable()
+bool Avx2ControlBytesUsable()
 {
     static const bool usable = [] {
         __builtin_cpu_init();
@@ -132,7 +132,7 @@ bool WideControlBytesUsable()
     return usable;
 }
 
-bool MaskedControlBytesUsable()
+bool Avx512ControlBytesUsable()
 {
     static const bool usable = [] {
         __builtin_cpu_init();
@@ -144,33 +144,33 @@ bool MaskedControlBytesUsable()
 
 #else
 
-bool WideControlBytesUsable()
+bool Avx2ControlBytesUsable()
 {
     return false;
 }
 
-bool MaskedControlBytesUsable()
+bool Avx512ControlBytesUsable()
 {
     return false;
 }
 
-TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx2(const char *block, TEndingBytes ending)
 {
     return FindControlBytes(block, ending);
 }
 
-TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx512(const char *block, TEndingBytes ending)
 {
     return FindControlBytes(block, ending);
 }
 
-std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx2(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                              TStop *stops)
 {
     return FindLineEnds(data, size, ending, blocks, stops);
 }
 
-std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx512(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                                TStop *stops)
 {
     return FindLineEnds(data, size, ending, blocks, stops);
@@ -183,13 +183,13 @@ const char *ScanPassUnusableReason(TScanPass pass)
     switch (pass) {
     case TScanPass::Avx512:
 #if defined(ZENGERO_WIDE_PASSES)
-        return MaskedControlBytesUsable() ? nullptr : "this processor has no AVX-512 (F and BW)";
+        return Avx512ControlBytesUsable() ? nullptr : "this processor has no AVX-512 (F and BW)";
 #else
         return "this build has no AVX-512 pass";
 #endif
     case TScanPass::Avx2:
 #if defined(ZENGERO_WIDE_PASSES)
-        return WideControlBytesUsable() ? nullptr : "this processor has no AVX2";
+        return Avx2ControlBytesUsable() ? nullptr : "this processor has no AVX2";
 #else
         return "this build has no AVX2 pass";
 #endif
@@ -219,8 +219,8 @@ std::size_t FindLineEndsWith(TScanPass pass, const char *data, std::size_t &size
                              TBlockLineEnds *blocks, TStop *stops)
 {
     switch (pass) {
-    case TScanPass::Avx512: return FindLineEndsMasked(data, size, ending, blocks, stops);
-    case TScanPass::Avx2: return FindLineEndsWide(data, size, ending, blocks, stops);
+    case TScanPass::Avx512: return FindLineEndsAvx512(data, size, ending, blocks, stops);
+    case TScanPass::Avx2: return FindLineEndsAvx2(data, size, ending, blocks, stops);
     case TScanPass::Sse2:
 #if defined(__SSE2__)
         return ScanWithVectors<TBytes16, LaneBits>(data, size, ending, blocks, stops);
@@ -239,10 +239,10 @@ std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes endin
 {
     if (chosenPass) [[unlikely]]
         return FindLineEndsWith(*chosenPass, data, size, ending, blocks, stops);
-    if (MaskedControlBytesUsable())
-        return FindLineEndsMasked(data, size, ending, blocks, stops);
-    if (WideControlBytesUsable())
-        return FindLineEndsWide(data, size, ending, blocks, stops);
+    if (Avx512ControlBytesUsable())
+        return FindLineEndsAvx512(data, size, ending, blocks, stops);
+    if (Avx2ControlBytesUsable())
+        return FindLineEndsAvx2(data, size, ending, blocks, stops);
 #if defined(__SSE2__)
     return FindLineEndsWith(TScanPass::Sse2, data, size, ending, blocks, stops);
 #else

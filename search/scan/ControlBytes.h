@@ -38,14 +38,14 @@ TControlBytes FindControlBytes(const char *block, TEndingBytes ending);
 // The word-at-a-time pass, on every processor.
 TControlBytes FindControlBytesInWords(const char *block, TEndingBytes ending);
 
-// With 32-byte vectors; false where the processor has none.
-bool WideControlBytesUsable();
-TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending);
+// With AVX2's 32-byte vectors; false where the processor has none.
+bool Avx2ControlBytesUsable();
+TControlBytes FindControlBytesAvx2(const char *block, TEndingBytes ending);
 
-// With 64-byte vectors compared into mask registers; false where the
-// processor has none.
-bool MaskedControlBytesUsable();
-TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending);
+// With AVX-512's 64-byte vectors compared into mask registers; false where
+// the processor has none.
+bool Avx512ControlBytesUsable();
+TControlBytes FindControlBytesAvx512(const char *block, TEndingBytes ending);
 
 // One byte at a time: what the faster passes must agree with.
 TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending);

@@ -42,8 +42,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
     };
     const TPass passes[] = {{FindControlBytes, "the default pass"},
                             {FindControlBytesInWords, "the word pass"},
-                            {FindControlBytesWide, "the wide pass"},
-                            {FindControlBytesMasked, "the masked pass"}};
+                            {FindControlBytesAvx2, "the AVX2 pass"},
+                            {FindControlBytesAvx512, "the AVX-512 pass"}};
     for (std::size_t at = shift; at < content.size(); at += kControlBlock) {
         // The block and the bytes around it that the passes read.
         const std::size_t before = std::min(at, kBytesReadBeforeBlock);
@@ -53,8 +53,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
         const char *block = bytes.data() + kBytesReadBeforeBlock;
         const TControlBytes expected = FindControlBytesOneByOne(block, ending);
         for (const TPass &pass : passes) {
-            if ((pass.find == FindControlBytesWide && !WideControlBytesUsable())
-                || (pass.find == FindControlBytesMasked && !MaskedControlBytesUsable()))
+            if ((pass.find == FindControlBytesAvx2 && !Avx2ControlBytesUsable())
+                || (pass.find == FindControlBytesAvx512 && !Avx512ControlBytesUsable()))
                 continue;
             if (pass.find(block, ending) != expected)
                 Disagreement("control bytes of the block " + Shown(bytes) + " at " + std::to_string(at) + " ("

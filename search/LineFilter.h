@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 
 #include <algorithm>
 #include <cstddef>

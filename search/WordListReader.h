@@ -2,7 +2,7 @@
 
 #include "os/ByteSource.h"
 #include "search/Dictionaries.h"
-#include "search/LineEnds.h"
+#include "search/scan/LineEnds.h"
 #include "search/LineFilter.h"
 
 #include <memory>

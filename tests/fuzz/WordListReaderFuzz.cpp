@@ -1,12 +1,13 @@
 // The word-list reader on any bytes, with its buffer size, the source's
 // delivery chunk, a read failure and the way each line is read all taken
-// from the input; the words must be those of the byte model. The control
-// byte passes (the vector ones and the word-at-a-time one) are checked on
-// every block of the input against the byte-by-byte pass.
+// from the input, and so is the pass that scans the buffer (where this
+// processor can take it); the words must be those of the byte model. The
+// control byte passes (the vector ones and the word-at-a-time one) are
+// checked on every block of the input against the byte-by-byte pass.
 
 #include "Disagreement.h"
 #include "os/Exceptions.h"
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 #include "search/LineFilter.h"
 #include "search/WordListReader.h"
 #include "tests/robustness/ReadingModel.h"
@@ -41,8 +42,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
     };
     const TPass passes[] = {{FindControlBytes, "the default pass"},
                             {FindControlBytesInWords, "the word pass"},
-                            {FindControlBytesWide, "the wide pass"},
-                            {FindControlBytesMasked, "the masked pass"}};
+                            {FindControlBytesAvx2, "the AVX2 pass"},
+                            {FindControlBytesAvx512, "the AVX-512 pass"}};
     for (std::size_t at = shift; at < content.size(); at += kControlBlock) {
         // The block and the bytes around it that the passes read.
         const std::size_t before = std::min(at, kBytesReadBeforeBlock);
@@ -52,8 +53,8 @@ void CheckControlBytes(const std::string &content, std::size_t shift, TEndingByt
         const char *block = bytes.data() + kBytesReadBeforeBlock;
         const TControlBytes expected = FindControlBytesOneByOne(block, ending);
         for (const TPass &pass : passes) {
-            if ((pass.find == FindControlBytesWide && !WideControlBytesUsable())
-                || (pass.find == FindControlBytesMasked && !MaskedControlBytesUsable()))
+            if ((pass.find == FindControlBytesAvx2 && !Avx2ControlBytesUsable())
+                || (pass.find == FindControlBytesAvx512 && !Avx512ControlBytesUsable()))
                 continue;
             if (pass.find(block, ending) != expected)
                 Disagreement("control bytes of the block " + Shown(bytes) + " at " + std::to_string(at) + " ("
@@ -91,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t maxLength =
         input.ConsumeBool() ? TLineFilter::kNoLimit : input.ConsumeIntegralInRange<std::size_t>(0, 70);
     const std::string ending = input.ConsumeRandomLengthString(12);
+    const TScanPass pass = input.PickValueInArray(
+        {TScanPass::Avx512, TScanPass::Avx2, TScanPass::Sse2, TScanPass::Words, TScanPass::OneByOne});
     const std::string content = input.ConsumeRemainingBytesAsString();
+    // An unusable pass leaves the widest one in place.
+    ChooseScanPassForTesting(ScanPassUnusableReason(pass) ? std::nullopt : std::optional<TScanPass>(pass));
 
     const TLineFilter filter(minLength, maxLength, ending);
     CheckControlBytes(content, shift, filter.EndingBytes());
@@ -106,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // the others read with or without a copy.
     std::vector<std::string> words;
     const auto where = [&] {
-        return "buffer " + std::to_string(bufferSize) + ", chunk " + std::to_string(chunk) + ", word "
-               + std::to_string(words.size()) + " of " + Shown(content);
+        return "pass " + std::to_string(static_cast<int>(pass)) + ", buffer " + std::to_string(bufferSize) + ", chunk "
+               + std::to_string(chunk) + ", word " + std::to_string(words.size()) + " of " + Shown(content);
     };
     bool failed = false;
     try {

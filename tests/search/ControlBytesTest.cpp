@@ -1,4 +1,4 @@
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ void ExpectSameMasks(const std::string &bytes, const std::string &what)
         const TControlBytes expected = FindControlBytesOneByOne(block, ending);
         EXPECT_EQ(FindControlBytes(block, ending), expected) << what << Describe(ending);
         EXPECT_EQ(FindControlBytesInWords(block, ending), expected) << what << Describe(ending);
-        if (WideControlBytesUsable()) {
-            EXPECT_EQ(FindControlBytesWide(block, ending), expected) << what << Describe(ending);
+        if (Avx2ControlBytesUsable()) {
+            EXPECT_EQ(FindControlBytesAvx2(block, ending), expected) << what << Describe(ending);
         }
-        if (MaskedControlBytesUsable()) {
-            EXPECT_EQ(FindControlBytesMasked(block, ending), expected) << what << Describe(ending);
+        if (Avx512ControlBytesUsable()) {
+            EXPECT_EQ(FindControlBytesAvx512(block, ending), expected) << what << Describe(ending);
         }
     }
 }

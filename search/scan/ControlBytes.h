@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace zengero {
 
@@ -37,14 +38,14 @@ TControlBytes FindControlBytes(const char *block, TEndingBytes ending);
 // The word-at-a-time pass, on every processor.
 TControlBytes FindControlBytesInWords(const char *block, TEndingBytes ending);
 
-// With 32-byte vectors; false where the processor has none.
-bool WideControlBytesUsable();
-TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending);
+// With AVX2's 32-byte vectors; false where the processor has none.
+bool Avx2ControlBytesUsable();
+TControlBytes FindControlBytesAvx2(const char *block, TEndingBytes ending);
 
-// With 64-byte vectors compared into mask registers; false where the
-// processor has none.
-bool MaskedControlBytesUsable();
-TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending);
+// With AVX-512's 64-byte vectors compared into mask registers; false where
+// the processor has none.
+bool Avx512ControlBytesUsable();
+TControlBytes FindControlBytesAvx512(const char *block, TEndingBytes ending);
 
 // One byte at a time: what the faster passes must agree with.
 TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending);
@@ -72,5 +73,15 @@ struct TStop {
 // LineStart follows the last. The widest pass the processor has does it.
 std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                          TStop *stops);
+
+// The passes FindLineEnds can take, widest first.
+enum class TScanPass { Avx512, Avx2, Sse2, Words, OneByOne };
+
+// Why this build or processor cannot take `pass`; nullptr where it can.
+const char *ScanPassUnusableReason(TScanPass pass);
+
+// For tests: makes every FindLineEnds take `pass`, or the widest pass again
+// after std::nullopt. False, and nothing changed, where the pass is unusable.
+bool ChooseScanPassForTesting(std::optional<TScanPass> pass);
 
 } // namespace zengero

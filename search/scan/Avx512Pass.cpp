@@ -1,8 +1,8 @@
 // Built for processors that compare 64 bytes at once into mask registers;
-// called only where MaskedControlBytesUsable() says the processor can.
+// called only where Avx512ControlBytesUsable() says the processor can.
 
-#include "search/BlockScan.h"
-#include "search/ControlBytes.h"
+#include "search/scan/BlockScan.h"
+#include "search/scan/ControlBytes.h"
 
 #include <immintrin.h>
 
@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx512(const char *block, TEndingBytes ending)
 {
     switch (EndingBytesLookedFor(ending)) {
     case 0: return TMaskPass<0>(ending)(block);
@@ -58,7 +58,7 @@ TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending)
     }
 }
 
-std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx512(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                                TStop *stops)
 {
     switch (EndingBytesLookedFor(ending)) {

@@ -1,8 +1,8 @@
 // Built for processors with 32-byte vectors and a bit-count instruction;
-// called only where WideControlBytesUsable() says the processor has them.
+// called only where Avx2ControlBytesUsable() says the processor has them.
 
-#include "search/BlockScan.h"
-#include "search/ControlBytes.h"
+#include "search/scan/BlockScan.h"
+#include "search/scan/ControlBytes.h"
 
 #include <immintrin.h>
 
@@ -19,12 +19,12 @@ std::uint64_t LaneBits(TBytes32 lanes)
 
 } // namespace
 
-TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx2(const char *block, TEndingBytes ending)
 {
     return VectorControlBytes<TBytes32, LaneBits>(block, ending);
 }
 
-std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx2(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                              TStop *stops)
 {
     return ScanWithVectors<TBytes32, LaneBits>(data, size, ending, blocks, stops);

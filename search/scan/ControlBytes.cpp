@@ -1,6 +1,6 @@
-#include "search/ControlBytes.h"
+#include "search/scan/ControlBytes.h"
 
-#include "search/BlockScan.h"
+#include "search/scan/BlockScan.h"
 
 #include <bit>
 #include <cstring>
@@ -31,19 +31,20 @@ std::uint64_t LaneBits(TBytes16 lanes)
     return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(lanes)));
 }
 
-#else
+#endif
 
-// The word pass as a loop's pass.
-class TWordPass {
+// A pass of one block that takes no vector as a loop's pass.
+template <TControlBytes (*kFind)(const char *, TEndingBytes)> class TPlainPass {
 public:
-    explicit TWordPass(TEndingBytes ending) : ending_(ending) {}
-    TControlBytes operator()(const char *block) const { return FindControlBytesInWords(block, ending_); }
+    explicit TPlainPass(TEndingBytes ending) : ending_(ending) {}
+    TControlBytes operator()(const char *block) const { return kFind(block, ending_); }
 
 private:
     TEndingBytes ending_;
 };
 
-#endif
+// Set by tests only, which run the scan on one thread.
+std::optional<TScanPass> chosenPass;
 
 } // namespace
 
@@ -122,7 +123,7 @@ TControlBytes FindControlBytesOneByOne(const char *block, TEndingBytes ending)
 #if defined(ZENGERO_WIDE_PASSES)
 
 // Asked here, in code built for every processor of the kind.
-bool WideControlBytesUsable()
+bool Avx2ControlBytesUsable()
 {
     static const bool usable = [] {
         __builtin_cpu_init();
@@ -131,7 +132,7 @@ bool WideControlBytesUsable()
     return usable;
 }
 
-bool MaskedControlBytesUsable()
+bool Avx512ControlBytesUsable()
 {
     static const bool usable = [] {
         __builtin_cpu_init();
@@ -143,33 +144,33 @@ bool MaskedControlBytesUsable()
 
 #else
 
-bool WideControlBytesUsable()
+bool Avx2ControlBytesUsable()
 {
     return false;
 }
 
-bool MaskedControlBytesUsable()
+bool Avx512ControlBytesUsable()
 {
     return false;
 }
 
-TControlBytes FindControlBytesWide(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx2(const char *block, TEndingBytes ending)
 {
     return FindControlBytes(block, ending);
 }
 
-TControlBytes FindControlBytesMasked(const char *block, TEndingBytes ending)
+TControlBytes FindControlBytesAvx512(const char *block, TEndingBytes ending)
 {
     return FindControlBytes(block, ending);
 }
 
-std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx2(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                              TStop *stops)
 {
     return FindLineEnds(data, size, ending, blocks, stops);
 }
 
-std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx512(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                                TStop *stops)
 {
     return FindLineEnds(data, size, ending, blocks, stops);
@@ -177,16 +178,75 @@ std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes
 
 #endif
 
+const char *ScanPassUnusableReason(TScanPass pass)
+{
+    switch (pass) {
+    case TScanPass::Avx512:
+#if defined(ZENGERO_WIDE_PASSES)
+        return Avx512ControlBytesUsable() ? nullptr : "this processor has no AVX-512 (F and BW)";
+#else
+        return "this build has no AVX-512 pass";
+#endif
+    case TScanPass::Avx2:
+#if defined(ZENGERO_WIDE_PASSES)
+        return Avx2ControlBytesUsable() ? nullptr : "this processor has no AVX2";
+#else
+        return "this build has no AVX2 pass";
+#endif
+    case TScanPass::Sse2:
+#if defined(__SSE2__)
+        return nullptr;
+#else
+        return "this build has no SSE2 pass";
+#endif
+    case TScanPass::Words:
+    case TScanPass::OneByOne: return nullptr;
+    }
+    return "no such pass";
+}
+
+bool ChooseScanPassForTesting(std::optional<TScanPass> pass)
+{
+    if (pass && ScanPassUnusableReason(*pass))
+        return false;
+    chosenPass = pass;
+    return true;
+}
+
+namespace {
+
+std::size_t FindLineEndsWith(TScanPass pass, const char *data, std::size_t &size, TEndingBytes ending,
+                             TBlockLineEnds *blocks, TStop *stops)
+{
+    switch (pass) {
+    case TScanPass::Avx512: return FindLineEndsAvx512(data, size, ending, blocks, stops);
+    case TScanPass::Avx2: return FindLineEndsAvx2(data, size, ending, blocks, stops);
+    case TScanPass::Sse2:
+#if defined(__SSE2__)
+        return ScanWithVectors<TBytes16, LaneBits>(data, size, ending, blocks, stops);
+#else
+        break; // never chosen here
+#endif
+    case TScanPass::Words: return ScanBlocks(data, size, blocks, stops, TPlainPass<FindControlBytesInWords>(ending));
+    case TScanPass::OneByOne: break;
+    }
+    return ScanBlocks(data, size, blocks, stops, TPlainPass<FindControlBytesOneByOne>(ending));
+}
+
+} // namespace
+
 std::size_t FindLineEnds(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks, TStop *stops)
 {
-    if (MaskedControlBytesUsable())
-        return FindLineEndsMasked(data, size, ending, blocks, stops);
-    if (WideControlBytesUsable())
-        return FindLineEndsWide(data, size, ending, blocks, stops);
+    if (chosenPass) [[unlikely]]
+        return FindLineEndsWith(*chosenPass, data, size, ending, blocks, stops);
+    if (Avx512ControlBytesUsable())
+        return FindLineEndsAvx512(data, size, ending, blocks, stops);
+    if (Avx2ControlBytesUsable())
+        return FindLineEndsAvx2(data, size, ending, blocks, stops);
 #if defined(__SSE2__)
-    return ScanWithVectors<TBytes16, LaneBits>(data, size, ending, blocks, stops);
+    return FindLineEndsWith(TScanPass::Sse2, data, size, ending, blocks, stops);
 #else
-    return ScanBlocks(data, size, blocks, stops, TWordPass(ending));
+    return FindLineEndsWith(TScanPass::Words, data, size, ending, blocks, stops);
 #endif
 }
 

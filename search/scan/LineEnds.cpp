@@ -1,6 +1,6 @@
-#include "search/LineEnds.h"
+#include "search/scan/LineEnds.h"
 
-#include "search/CountBits.h"
+#include "search/scan/CountBits.h"
 
 #include <algorithm>
 #include <bit>

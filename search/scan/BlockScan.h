@@ -6,19 +6,19 @@
 // calls no function that another file might supply, so that no copy built
 // for wider vectors can stand in for the plain one.
 
-#include "search/ControlBytes.h"
-#include "search/CountBits.h"
+#include "search/scan/ControlBytes.h"
+#include "search/scan/CountBits.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace zengero {
 
-// The loop built for 32-byte vectors, and for 64-byte ones compared into
-// masks, where the build has them.
-std::size_t FindLineEndsWide(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+// The loop built for AVX2's 32-byte vectors, and for AVX-512's 64-byte ones
+// compared into masks, where the build has them.
+std::size_t FindLineEndsAvx2(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                              TStop *stops);
-std::size_t FindLineEndsMasked(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
+std::size_t FindLineEndsAvx512(const char *data, std::size_t &size, TEndingBytes ending, TBlockLineEnds *blocks,
                                TStop *stops);
 
 namespace {

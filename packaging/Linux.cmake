@@ -20,7 +20,6 @@ if(zengero_window_file)
   set(ZENGERO_DESKTOP_EXEC "@ZENGERO_DESKTOP_EXEC@")
   configure_file(linux/zengero.desktop.in ${ZENGERO_APP_ID}.desktop.in @ONLY)
 
-  set(ZENGERO_HOMEPAGE_URL "https://zengero.hu" CACHE STRING "The project's web page, for the AppStream metainfo")
   set(ZENGERO_SCREENSHOT_URL "${ZENGERO_HOMEPAGE_URL}/screenshot.png" CACHE STRING
       "Where docs/screenshot.png is published, for the AppStream metainfo")
   configure_file(linux/zengero.metainfo.xml.in ${ZENGERO_APP_ID}.metainfo.xml @ONLY)

@@ -52,7 +52,7 @@ if [ -n "$window" ]; then
   # Who made it and where it lives, from the build settings.
   grep -qF "<developer_name>$ZENGERO_AUTHOR_NAME</developer_name>" "$metainfo" || fail "the metainfo names no author"
   grep -qF "<url type=\"homepage\">$ZENGERO_HOMEPAGE_URL</url>" "$metainfo" || fail "the metainfo's home page"
-  grep -qF "mailto:$ZENGERO_CONTACT_ADDRESS" "$metainfo" || fail "the metainfo's contact address"
+  grep -qF "<update_contact>$ZENGERO_CONTACT_ADDRESS</update_contact>" "$metainfo" || fail "the metainfo's contact address"
   for size in 32 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     # The PNG header's width and height, big-endian, at bytes 16 to 23.

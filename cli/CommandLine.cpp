@@ -58,6 +58,7 @@ std::string UsageText()
                              "                     UTF-8 and converted to Windows-1250, and the hits are\n"
                              "                     converted to UTF-8\n"
                              "  --help             show this text\n"
+                             "  --version          show the program's name and version\n"
                              "  --                 ends the options\n"
                              "\n"
                              "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
@@ -120,6 +121,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             line.Help = true;
             continue;
         }
+        if (argument == "--version") {
+            line.Version = true;
+            continue;
+        }
         const auto value = [&]() -> const std::string & {
             if (i + 1 >= arguments.size())
                 throw EUsageError(argument + " needs a value");
@@ -140,7 +145,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         else
             throw EUsageError("unknown option " + argument);
     }
-    if (line.Help)
+    if (line.Help || line.Version)
         return line;
     if (operands.size() != 1)
         throw EUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");

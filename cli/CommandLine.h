@@ -16,6 +16,7 @@ struct TCommandLine {
     TSearchSettings Settings;
     bool Raw = false;
     bool Help = false;
+    bool Version = false;
     std::string Query;          // as given on the command line
     std::size_t QueryIndex = 0; // where among the arguments
 };

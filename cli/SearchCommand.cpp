@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ConsoleSearchWindow.h"
+#include "os/BuildSettings.h"
 #include "os/Exceptions.h"
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
@@ -19,7 +20,7 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
         line = ParseCommandLine(arguments);
         // A raw query is the bytes as given, in the system's own encoding;
         // both lists hold the same arguments in the same order.
-        if (line.Raw && !line.Help && line.QueryIndex < rawArguments.size())
+        if (line.Raw && !line.Help && !line.Version && line.QueryIndex < rawArguments.size())
             line.Query = rawArguments[line.QueryIndex];
     } catch (const EUsageError &error) {
         std::fprintf(messages, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
@@ -27,6 +28,10 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
     }
     if (line.Help) {
         std::fputs(UsageText().c_str(), hits);
+        return 0;
+    }
+    if (line.Version) {
+        std::fputs(ZENGERO_APPLICATION_TITLE "\n", hits);
         return 0;
     }
 

@@ -10,7 +10,18 @@ set(ZENGERO_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/zengero CACHE STRING
 install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
 install(FILES ${zengero_data_files} DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
 install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
-install(FILES ${zengero_data_files} linux/README.txt DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# The read-me names the author and the home page (build settings).
+configure_file(linux/README.txt.in README.txt @ONLY)
+install(FILES ${zengero_data_files} ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION . COMPONENT portable
+        EXCLUDE_FROM_ALL)
+
+# zengero-search's manual page and bash completion: where man and
+# bash-completion look under the prefix, and beside the program in the
+# tarball.
+install(FILES ${ZENGERO_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
+install(FILES ${ZENGERO_BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME zengero-search COMPONENT desktop)
+install(FILES ${ZENGERO_MANUAL_PAGE} ${ZENGERO_BASH_COMPLETION} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
 set(desktop_entry)
 if(zengero_window_file)
@@ -20,7 +31,6 @@ if(zengero_window_file)
   set(ZENGERO_DESKTOP_EXEC "@ZENGERO_DESKTOP_EXEC@")
   configure_file(linux/zengero.desktop.in ${ZENGERO_APP_ID}.desktop.in @ONLY)
 
-  set(ZENGERO_HOMEPAGE_URL "https://zengero.hu" CACHE STRING "The project's web page, for the AppStream metainfo")
   set(ZENGERO_SCREENSHOT_URL "${ZENGERO_HOMEPAGE_URL}/screenshot.png" CACHE STRING
       "Where docs/screenshot.png is published, for the AppStream metainfo")
   configure_file(linux/zengero.metainfo.xml.in ${ZENGERO_APP_ID}.metainfo.xml @ONLY)

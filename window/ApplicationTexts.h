@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/BuildSettings.h"
+
 #include <string_view>
 
 // Texts of the window that are no control's caption, in UTF-8.
@@ -10,11 +12,10 @@ inline constexpr std::string_view kWindowCaption = "Zengerő";
 
 // The application title: the taskbar's text and the caption of every
 // message box.
-inline constexpr std::string_view kApplicationTitle = "Zengerő 1.0";
+inline constexpr std::string_view kApplicationTitle = ZENGERO_APPLICATION_TITLE;
 
-// Who made the program, as the About box shows it. The trailing blank belongs
-// to the text.
-inline constexpr std::string_view kAboutText =
-    "Készítő: Zengerő fejlesztői - maintainers@users.noreply.c-seed-1b9b53c0.example ";
+// Who made the program, as the About box shows it: the name and the address
+// are build settings. The trailing blank belongs to the text.
+inline constexpr std::string_view kAboutText = "Készítő: " ZENGERO_AUTHOR_NAME " - " ZENGERO_CONTACT_ADDRESS " ";
 
 } // namespace zengero

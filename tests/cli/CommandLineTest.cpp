@@ -34,6 +34,7 @@ TEST(CommandLineTest, EveryOption)
     EXPECT_EQ(ParseCommandLine({"--word-list", "/tmp/x", "a b"}).WordList, "/tmp/x");
     EXPECT_EQ(ParseCommandLine({"-"}).Query, "-");
     EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).Version);
 }
 
 TEST(CommandLineTest, UsageErrors)

@@ -160,8 +160,16 @@ TEST_F(ZengeroSearchTest, HelpExplainsTheOptions)
     const auto result = Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char *option : {"--dictionary", "--word-list", "--suffix", "--percent", "--min-length", "--max-length",
-                               "--raw", "magyar, magyarag (default) or angol"})
+                               "--raw", "--version", "magyar, magyarag (default) or angol"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ZengeroSearchTest, VersionNamesTheProgram)
+{
+    const auto result = Run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "Zengerő 1.0\n");
+    EXPECT_EQ(result.err, "");
 }
 
 } // namespace

@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     switch (status) {
     case 0:
         // A search ends with its count, one hit a line before it; --help
-        // writes its text alone.
-        if (err.empty() ? out.find("Usage: zengero-search") != 0
+        // and --version write their text alone.
+        if (err.empty() ? out.find("Usage: zengero-search") != 0 && out != "Zengerő 1.0\n"
                         : err != "Találatok: " + std::to_string(Lines(out)) + " db\n")
-            Disagreement("exit status 0 without a count that fits the hits, or --help's text: " + where);
+            Disagreement("exit status 0 without a count that fits the hits, or --help's or --version's text: " + where);
         break;
     case 1:
         if (Lines(err) != 1 || err.size() < 2)

@@ -26,6 +26,15 @@ for program in "${programs[@]}"; do
   grep -qxF "$launcher" "$build/install_manifest.txt" || fail "the install manifest lacks $launcher"
 done
 
+# zengero-search's manual page and completion, where man and bash-completion
+# look under the prefix.
+here=$(dirname "$0")
+bash "$here/../cli/ManualPageTest.sh" "$prefix/share/man/man1/zengero-search.1" "$prefix/bin/zengero-search" ||
+  fail "the installed manual page"
+MANPATH="$prefix/share/man" man -w zengero-search >/dev/null 2>&1 || fail "man does not find zengero-search"
+bash "$here/../cli/CompletionTest.sh" "$prefix/share/bash-completion/completions/zengero-search" ||
+  fail "the installed completion"
+
 # Through the link, by path and from PATH: the word lists are found in the
 # folder of the link's target, not of the link.
 expect_same_search "$prefix/bin/zengero-search"
@@ -40,6 +49,10 @@ if [ -n "$window" ]; then
   grep -qxF "Icon=$id" "$entry" || fail "the entry names another icon"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo names another entry"
   grep -q "<screenshot type=\"default\">" "$metainfo" || fail "the metainfo has no screenshot"
+  # Who made it and where it lives, from the build settings.
+  grep -qF "<developer_name>$ZENGERO_AUTHOR_NAME</developer_name>" "$metainfo" || fail "the metainfo names no author"
+  grep -qF "<url type=\"homepage\">$ZENGERO_HOMEPAGE_URL</url>" "$metainfo" || fail "the metainfo's home page"
+  grep -qF "<update_contact>$ZENGERO_CONTACT_ADDRESS</update_contact>" "$metainfo" || fail "the metainfo's contact address"
   for size in 32 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     # The PNG header's width and height, big-endian, at bytes 16 to 23.

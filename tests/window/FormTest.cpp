@@ -1,5 +1,6 @@
 #include "tests/support/PaintCounter.h"
 #include "tests/support/TempDirectory.h"
+#include "os/BuildSettings.h"
 #include "os/Exceptions.h"
 #include "window/MessageBoxContent.h"
 #include "window/HandlerCall.h"
@@ -316,8 +317,9 @@ void TFormTest::aboutShowsTheCredit()
     const TMessageBoxContent &about = boxes.shown.front();
     QCOMPARE(about.Title, std::string("Zengerő 1.0"));
     QCOMPARE(about.Icon, TMessageBoxIcon::None);
+    // The name and the address are build settings.
     QCOMPARE(QString::fromStdString(about.Text),
-             QStringLiteral("Készítő: Zengerő fejlesztői - maintainers@users.noreply.c-seed-1b9b53c0.example "));
+             QString::fromUtf8("Készítő: " ZENGERO_AUTHOR_NAME " - " ZENGERO_CONTACT_ADDRESS " "));
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
 }
 

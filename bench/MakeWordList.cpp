@@ -6,7 +6,7 @@
 //                                              syllables, about 9 bytes a line
 //   bench_make_word_list --one-line BYTES PATH one line of BYTES letters
 
-#include "GeneratedWordList.h"
+#include "bench/GeneratedWordList.h"
 #include "os/TextCodec.h"
 
 #include <cstdio>

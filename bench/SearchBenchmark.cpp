@@ -1,4 +1,4 @@
-#include "GeneratedWordList.h"
+#include "bench/GeneratedWordList.h"
 #include "os/ByteSource.h"
 #include "search/SearchRun.h"
 #include "search/WordMatching.h"

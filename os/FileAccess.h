@@ -4,7 +4,7 @@
 // os/ cover the rest of what differs between Linux and Windows: writing
 // the hit list, text conversion, the program's arguments and the editor.
 
-#include "ByteSource.h"
+#include "os/ByteSource.h"
 
 #include <memory>
 #include <string>

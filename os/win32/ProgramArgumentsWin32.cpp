@@ -1,6 +1,6 @@
 #include "os/ProgramArguments.h"
 
-#include "os/win32/WideText.h"
+#include "os/win32/WideConversion.h"
 
 #include <windows.h>
 

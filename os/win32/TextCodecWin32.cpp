@@ -1,8 +1,8 @@
-#include "os/TextCodec.h"
+#include "os/win32/TextCodecWin32.h"
 
 #include "os/CanonicalComposition.h"
-
-#include "os/win32/WideText.h"
+#include "os/TextCodec.h"
+#include "os/win32/WideConversion.h"
 
 #include <windows.h>
 
@@ -25,13 +25,18 @@ void ReplaceSurrogatePairs(std::wstring &wide)
 
 } // namespace
 
-std::string UnicodeToAnsi(std::string_view utf8)
+std::string WideToAnsi(std::wstring_view text)
 {
-    // Malformed UTF-8 decodes to U+FFFD, which no ANSI code page holds.
-    std::wstring wide = ToWide(utf8, CP_UTF8);
+    std::wstring wide(text);
     ReplaceSurrogatePairs(wide);
     ComposeCanonically(wide);
     return FromWide(wide, kWordListCodePage);
+}
+
+std::string UnicodeToAnsi(std::string_view utf8)
+{
+    // Malformed UTF-8 decodes to U+FFFD, which no ANSI code page holds.
+    return WideToAnsi(ToWide(utf8, CP_UTF8));
 }
 
 std::string AnsiToUnicode(std::string_view ansi)

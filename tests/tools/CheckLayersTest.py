@@ -18,7 +18,8 @@ _loader.exec_module(check_layers)
 HEADERS = [
     "os/FileAccess.h",
     "os/posix/PosixErrorNumber.h",
-    "os/win32/WideText.h",
+    "os/ByteSource.h",
+    "os/win32/WideConversion.h",
     "search/SearchRun.h",
     "export/HitListFile.h",
     "cli/CommandLine.h",
@@ -35,17 +36,32 @@ ALLOWED = [
     ("export/HitListFile.cpp", "search/SearchRun.h"),
     ("cli/main.cpp", "search/SearchRun.h"),
     ("window/FormDescription.cpp", "export/HitListFile.h"),
-    ("window/FormDescription.cpp", "cli/CommandLine.h"),
     ("window/qt/Form1.cpp", "window/FormDescription.h"),
-    ("window/win32/WideText.cpp", "os/win32/WideText.h"),
+    ("window/win32/WideText.cpp", "os/win32/WideConversion.h"),
     ("os/posix/ReadableFilePosix.cpp", "os/FileAccess.h"),
     ("bench/win32window/Benchmark.cpp", "window/win32/Form1.h"),
-    ("bench/win32window/Benchmark.cpp", "../GeneratedWordList.h"),
     ("bench/window/Benchmark.cpp", "tests/support/PaintCounter.h"),
     ("tools/screenshot.cpp", "window/qt/Form1.h"),
     ("tests/os/Test.cpp", "os/posix/PosixErrorNumber.h"),
     ("tests/window/Test.cpp", "bench/GeneratedWordList.h"),
     ("tests/win32window/Test.cpp", "WindowFixture.h"),
+    ("window/FormDescription.cpp", "search/SearchRun.h"),
+    ("bench/SearchBenchmark.cpp", "cli/CommandLine.h"),
+    # A layer's subfolders belong to it.
+    ("search/scan/LineScanner.cpp", "os/FileAccess.h"),
+    # System and toolkit headers where they belong.
+    ("search/SearchRun.cpp", "<string>"),
+    ("os/posix/ReadableFilePosix.cpp", "<unistd.h>"),
+    ("os/win32/ReadableFileWin32.cpp", "<windows.h>"),
+    ("window/win32/Form1.cpp", "<commctrl.h>"),
+    ("window/qt/Form1.cpp", "<QWidget>"),
+    ("bench/window/Benchmark.cpp", "<QCoreApplication>"),
+    ("bench/win32window/Benchmark.cpp", "<windows.h>"),
+    ("tools/screenshot.cpp", "<QtWidgets/QWidget>"),
+    ("tests/support/FileHandle.h", "<windows.h>"),
+    ("search/SearchRun.cpp", "<os/FileAccess.h>"),
+    # Generated headers, found nowhere in the tree, are not judged.
+    ("window/qt/Form1.cpp", "Form1.moc"),
 ]
 
 REFUSED = [
@@ -63,7 +79,44 @@ REFUSED = [
     ("search/SearchRun.cpp", "tests/support/PaintCounter.h"),
     ("tools/screenshot.cpp", "bench/GeneratedWordList.h"),
     ("tools/screenshot.cpp", "tests/support/PaintCounter.h"),
+    # cli and window stand side by side.
+    ("window/FormDescription.cpp", "cli/CommandLine.h"),
+    ("window/qt/Form1.cpp", "cli/CommandLine.h"),
+    ("cli/main.cpp", "window/qt/Form1.h"),
+    # The layers hold in angle brackets too.
+    ("search/SearchRun.cpp", "<window/FormDescription.h>"),
+    # A layer's subfolders belong to it.
+    ("search/scan/LineScanner.cpp", "export/HitListFile.h"),
+    # No window toolkit in the engine or the window's shared code.
+    ("search/SearchRun.cpp", "<QString>"),
+    ("export/HitListFile.cpp", "<QtCore/QFile>"),
+    ("cli/main.cpp", "<QCoreApplication>"),
+    ("os/FileAccess.cpp", "<QFile>"),
+    ("window/FormDescription.cpp", "<QWidget>"),
+    ("window/win32/Form1.cpp", "<QWidget>"),
+    ("os/posix/ReadableFilePosix.cpp", "<QFile>"),
+    ("search/SearchRun.cpp", "<windows.h>"),
+    ("export/HitListFile.cpp", "<Windows.h>"),
+    ("cli/main.cpp", "<shellapi.h>"),
+    ("os/FileAccess.cpp", "<fileapi.h>"),
+    ("os/posix/ReadableFilePosix.cpp", "<windows.h>"),
+    ("window/FormDescription.cpp", "<windows.h>"),
+    ("window/qt/Form1.cpp", "<windows.h>"),
+    # <windows.h> outside the engine, too, only in a win32 folder.
+    ("bench/window/Benchmark.cpp", "<windows.h>"),
+    ("tools/screenshot.cpp", "<windows.h>"),
+    # Includes are written from the source root.
+    ("os/FileAccess.h", "ByteSource.h"),
+    ("bench/window/Benchmark.cpp", "../GeneratedWordList.h"),
+    ("window/qt/Form1.cpp", "./Form1.h"),
 ]
+
+
+def include_line(included):
+    """`#include "x"`, or `#include <x>` for an included written as <x>."""
+    if included.startswith("<"):
+        return f"#include {included}\n"
+    return f'#include "{included}"\n'
 
 
 def check(source, included):
@@ -73,7 +126,7 @@ def check(source, included):
         for path in HEADERS + [source]:
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as out:
-                out.write(f'#include "{included}"\n' if path == source else "#pragma once\n")
+                out.write(include_line(included) if path == source else "#pragma once\n")
         return check_layers.faults(root)
 
 
@@ -88,7 +141,7 @@ class CheckLayersTest(unittest.TestCase):
             with self.subTest(source=source, included=included):
                 found = check(source, included)
                 self.assertEqual(len(found), 1, found)
-                self.assertTrue(found[0].startswith(f"{source}:1: includes {included}: "), found)
+                self.assertTrue(found[0].startswith(f"{source}:1: includes {included.strip('<>')}: "), found)
 
     def test_the_program_exits_with_1_on_a_fault_and_0_on_this_tree(self):
         with tempfile.TemporaryDirectory() as root:

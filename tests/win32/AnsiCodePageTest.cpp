@@ -1,4 +1,5 @@
 #include "os/TextCodec.h"
+#include "os/win32/TextCodecWin32.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,26 @@ TEST(AnsiCodePageTest, DecomposedLettersConvertAsTheSystemComposesThem)
         EXPECT_EQ(os::UnicodeToAnsi(utf8(L"a" + std::wstring(1, c))), os::UnicodeToAnsi(utf8(composed)))
             << "U+" << std::hex << static_cast<int>(c);
     }
+}
+
+// The window's UTF-16 goes to the code page in one step, by the same rules
+// as UTF-8 does: one '?' for each character the code page lacks, whether it
+// is a pair of surrogate halves or a lone half.
+TEST(AnsiCodePageTest, Utf16ConvertsAsItsUtf8Would)
+{
+    const struct {
+        const wchar_t *wide;
+        const char *ansi;
+    } cases[] = {
+        {L"", ""},
+        {L"k\u00E9z \u0151\u0171", "k\xE9z \xF5\xFB"},
+        {L"ke\u0301z o\u030B", "k\xE9z \xF5"},
+        {L"a\xD83D\xDE00-", "a?-"},
+        {L"a\xD800-\xDC00", "a?-?"},
+        {L"\u0416\u00C5", "??"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(os::WideToAnsi(c.wide), c.ansi) << c.ansi;
 }
 
 } // namespace

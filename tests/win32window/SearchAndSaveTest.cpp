@@ -79,12 +79,13 @@ TEST_F(TSearchAndSaveTest, SearchListsTheExactHitsAndCountsThem)
     EXPECT_EQ(form->ListBox1->Items(), kExpectedHits);
 }
 
-// The query reaches the search in Windows-1250, ő and ű included.
+// The query reaches the search in Windows-1250, ő and ű included; a
+// character beyond the first 65536, two UTF-16 units, is one '?'.
 TEST_F(TSearchAndSaveTest, QueryIsTakenInTheWordListsCodePage)
 {
-    ::SetWindowTextW(form->Edit1, L"\u0151\u0171 \u00e1\u00e9 \u20ac\u4e2d");
+    ::SetWindowTextW(form->Edit1, L"\u0151\u0171 \u00e1\u00e9 \u20ac\u4e2d \U0001F600");
     TFormSearchWindow window(*form);
-    EXPECT_EQ(window.Query(), "\xF5\xFB \xE1\xE9 \x80?");
+    EXPECT_EQ(window.Query(), "\xF5\xFB \xE1\xE9 \x80? ?");
 }
 
 // A query with combining accents, as some keyboards and pastes give it,

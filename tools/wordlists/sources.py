@@ -141,39 +141,36 @@ def attested_hungarian_words(workdir):
     return {w for w in words if HU_WORD.match(w) and HU_VOWEL.search(w)}
 
 
+def hungarian_words(path, word_of, header=False):
+    """The lower-case Hungarian words of a dictionary file, `word_of` taking
+    each line's word; a header line (an entry count) is passed over."""
+    words = set()
+    with open(path, encoding="utf-8") as f:
+        if header:
+            next(f, None)
+        for line in f:
+            word = word_of(line)
+            if HU_WORD.match(word) and HU_VOWEL.search(word):
+                words.add(word)
+    return words
+
+
 def hunspell_stems():
     """Lower-case entries of the hunspell-hu dictionary."""
-    stems = set()
-    with open(HU_DIC, encoding="utf-8") as f:
-        next(f)
-        for line in f:
-            word = line.split("\t")[0].split("/")[0].strip()
-            if HU_WORD.match(word) and HU_VOWEL.search(word):
-                stems.add(word)
-    return stems
+    return hungarian_words(
+        HU_DIC, lambda line: line.split("\t")[0].split("/")[0].strip(),
+        header=True)
 
 
 def thesaurus_headwords():
     """Headwords of the mythes-hu thesaurus."""
-    words = set()
-    with open(MYTHES_IDX, encoding="utf-8") as f:
-        next(f)
-        for line in f:
-            word = line.split("|")[0]
-            if HU_WORD.match(word) and HU_VOWEL.search(word):
-                words.add(word)
-    return words
+    return hungarian_words(MYTHES_IDX, lambda line: line.split("|")[0],
+                           header=True)
 
 
 def freedict_headwords():
     """Single-word headwords of the FreeDict Hungarian-English dictionary."""
-    words = set()
-    with open(FREEDICT_INDEX, encoding="utf-8") as f:
-        for line in f:
-            word = line.split("\t")[0]
-            if HU_WORD.match(word) and HU_VOWEL.search(word):
-                words.add(word)
-    return words
+    return hungarian_words(FREEDICT_INDEX, lambda line: line.split("\t")[0])
 
 
 def thesaurus_mentions():

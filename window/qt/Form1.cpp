@@ -19,6 +19,7 @@
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -166,7 +167,7 @@ TForm1::TForm1(TEditorLauncher &editor, TProgramFolder programFolder, QWidget *p
     BindEvents();
     resize(kOuterSize);
     move(kPosition);
-    RadioButton2->setFocus();
+    FocusFirst();
 }
 
 // The description lists the controls in creation order, so later siblings
@@ -265,10 +266,26 @@ void TForm1::CreateMenu()
     });
 }
 
+// The first control in Tab order takes the focus; of the radio buttons
+// that is the checked one, so the table's default list decides which.
+void TForm1::FocusFirst()
+{
+    for (const TControlDescription *control : TabChain()) {
+        auto *widget = findChild<QWidget *>(Text(control->Name));
+        if (!widget || !widget->isEnabled() || widget->isHidden())
+            continue;
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if (control->Kind == TControlKind::RadioButton && !(button && button->isChecked()))
+            continue;
+        widget->setFocus();
+        return;
+    }
+}
+
 void TForm1::SetTabOrder()
 {
     // Only the checked radio button takes Tab, so the chain passes the
-    // other two.
+    // others.
     QWidget *previous = nullptr;
     for (const TControlDescription *control : TabChain()) {
         auto *widget = findChild<QWidget *>(Text(control->Name));

@@ -87,6 +87,7 @@ private:
     template <class Control> void Bind(Control *&field, const char *name);
     void CreateMenu();
     void SetTabOrder();
+    void FocusFirst();
     void BindEvents();
 
     TEditorLauncher &editor_;

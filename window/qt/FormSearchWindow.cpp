@@ -21,7 +21,10 @@ TFormSearchWindow::TFormSearchWindow(TForm1 &form) : form_(form)
 }
 
 // A screen reader hears the count once the list holds the hits, wherever
-// the focus is.
+// the focus is. Ending the update only tells the views of rows the model
+// already holds, so it cannot fail here; the Win32 list box may refuse a
+// count, which is why its adapter ends the update before the caption and
+// guards it in its destructor.
 TFormSearchWindow::~TFormSearchWindow()
 {
     form_.ListBox1->EndUpdate();

@@ -2,46 +2,27 @@
 
 #include "os/TextCodec.h"
 
-#include <limits>
-#include <stdexcept>
-
 namespace zengero {
 
 int TListBoxItems::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(ends_.size());
+    return parent.isValid() ? 0 : static_cast<int>(strings_.Count());
 }
 
 QVariant TListBoxItems::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return QString::fromStdString(os::AnsiToUnicode(String(static_cast<std::size_t>(index.row()))));
-}
-
-std::string_view TListBoxItems::String(std::size_t row) const
-{
-    const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
-    return std::string_view(bytes_).substr(begin, ends_[row] - begin);
-}
-
-std::vector<std::string> TListBoxItems::Strings() const
-{
-    std::vector<std::string> strings;
-    strings.reserve(ends_.size());
-    for (std::size_t row = 0; row < ends_.size(); ++row)
-        strings.emplace_back(String(row));
-    return strings;
+    return QString::fromStdString(os::AnsiToUnicode(strings_.String(static_cast<std::size_t>(index.row()))));
 }
 
 void TListBoxItems::Clear()
 {
-    if (ends_.empty())
+    if (strings_.Count() == 0)
         return;
     if (!updating_)
         beginResetModel();
-    bytes_.clear();
-    ends_.clear();
+    strings_.Clear();
     if (!updating_)
         endResetModel();
 }
@@ -64,16 +45,17 @@ void TListBoxItems::EndUpdate()
 
 void TListBoxItems::Append(std::string_view item)
 {
-    // A view counts its rows in an int.
-    if (ends_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw std::length_error("Unable to insert a line");
+    if (updating_) {
+        strings_.Append(item);
+        return;
+    }
+    // The row is announced only once the store has taken it: a refused
+    // string leaves the views as they were.
     const int row = rowCount();
-    if (!updating_)
-        beginInsertRows({}, row, row);
-    bytes_.append(item);
-    ends_.push_back(bytes_.size());
-    if (!updating_)
-        endInsertRows();
+    strings_.CheckRoomForOneMore();
+    beginInsertRows({}, row, row);
+    strings_.Append(item);
+    endInsertRows();
 }
 
 } // namespace zengero

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/HitStrings.h"
+
 #include <QAbstractListModel>
 
 #include <string>
@@ -8,10 +10,8 @@
 
 namespace zengero {
 
-// The strings of a list box, each kept as the exact bytes it was given (the
-// word lists' code page) and shown decoded. They lie end to end in one
-// buffer: a search appends thousands, and a string apiece would cost an
-// allocation to add and another to clear.
+// The strings of a list box as a model: kept as the exact bytes they were
+// given (THitStrings) and shown decoded.
 class TListBoxItems : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -28,13 +28,11 @@ public:
     // list meanwhile, and a signal per row would dominate a large search.
     void BeginUpdate();
     void EndUpdate();
-    std::size_t Count() const { return ends_.size(); }
-    std::string_view String(std::size_t row) const;
-    std::vector<std::string> Strings() const;
+    std::size_t Count() const { return strings_.Count(); }
+    std::vector<std::string> Strings() const { return strings_.Strings(); }
 
 private:
-    std::string bytes_;
-    std::vector<std::size_t> ends_; // where each string ends in bytes_
+    THitStrings strings_;
     bool updating_ = false;
 };
 

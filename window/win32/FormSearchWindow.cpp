@@ -17,10 +17,11 @@ TFormSearchWindow::TFormSearchWindow(TForm1 &form) : form_(form)
 
 TFormSearchWindow::~TFormSearchWindow()
 {
+    // The control may refuse the count (LB_SETCOUNT), and a destructor
+    // must not throw: a run that failed shows its own failure, not this one.
     try {
         form_.ListBox1->EndUpdate();
     } catch (...) {
-        // A run that failed shows its own failure, not this one.
     }
 }
 

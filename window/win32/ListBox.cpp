@@ -2,19 +2,7 @@
 
 #include "window/win32/WideText.h"
 
-#include <limits>
-#include <stdexcept>
-
 namespace zengero {
-
-namespace {
-
-[[noreturn]] void RefuseLine()
-{
-    throw std::length_error("Unable to insert a line");
-}
-
-} // namespace
 
 TListBox::TListBox(HWND parent, const RECT &bounds, int id, int rowHeight, HFONT font) : font_(font)
 {
@@ -28,40 +16,19 @@ TListBox::TListBox(HWND parent, const RECT &bounds, int id, int rowHeight, HFONT
     ::SendMessageW(handle_, LB_SETITEMHEIGHT, 0, rowHeight);
 }
 
-std::string_view TListBox::Item(int index) const
-{
-    const auto at = static_cast<std::size_t>(index);
-    const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-    return std::string_view(bytes_).substr(begin, ends_[at] - begin);
-}
-
-std::vector<std::string> TListBox::Items() const
-{
-    std::vector<std::string> items;
-    items.reserve(ends_.size());
-    for (int i = 0; i < Count(); ++i)
-        items.emplace_back(Item(i));
-    return items;
-}
-
 // The control forgets its rows too, and with them its scroll position, its
 // selection and its caret: a new list shows its first row, as any list box
 // does whose items are cleared. Only telling it the new count would keep
 // the old list's position.
 void TListBox::Clear()
 {
-    bytes_.clear();
-    ends_.clear();
+    items_.Clear();
     ::SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
 }
 
 void TListBox::Append(std::string_view item)
 {
-    // The control counts its rows in an int.
-    if (ends_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        RefuseLine();
-    bytes_.append(item);
-    ends_.push_back(bytes_.size());
+    items_.Append(item);
     if (!updating_)
         ShowCount();
 }
@@ -81,13 +48,12 @@ void TListBox::EndUpdate()
 
 void TListBox::ShowCount()
 {
-    const LRESULT result = ::SendMessageW(handle_, LB_SETCOUNT, ends_.size(), 0);
+    const LRESULT result = ::SendMessageW(handle_, LB_SETCOUNT, items_.Count(), 0);
     if (result == LB_ERR || result == LB_ERRSPACE) {
         // What the control does not hold is not kept either.
         const LRESULT held = ::SendMessageW(handle_, LB_GETCOUNT, 0, 0);
-        ends_.resize(held > 0 ? static_cast<std::size_t>(held) : 0);
-        bytes_.resize(ends_.empty() ? 0 : ends_.back());
-        RefuseLine();
+        items_.KeepFirst(held > 0 ? static_cast<std::size_t>(held) : 0);
+        THitStrings::RefuseLine();
     }
 }
 
@@ -95,7 +61,7 @@ void TListBox::DrawItem(const DRAWITEMSTRUCT &item) const
 {
     const bool selected = item.itemState & ODS_SELECTED;
     ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (item.itemID < ends_.size()) {
+    if (item.itemID < items_.Count()) {
         const std::wstring text = WordToWide(Item(static_cast<int>(item.itemID)));
         HGDIOBJ oldFont = ::SelectObject(item.hDC, font_);
         ::SetBkMode(item.hDC, TRANSPARENT);

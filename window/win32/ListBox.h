@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/HitStrings.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -19,10 +21,10 @@ public:
     TListBox &operator=(const TListBox &) = delete;
 
     HWND Handle() const { return handle_; }
-    int Count() const { return static_cast<int>(ends_.size()); }
-    std::string_view Item(int index) const;
+    int Count() const { return static_cast<int>(items_.Count()); }
+    std::string_view Item(int index) const { return items_.String(static_cast<std::size_t>(index)); }
     // A copy of every item, first to last.
-    std::vector<std::string> Items() const;
+    std::vector<std::string> Items() const { return items_.Strings(); }
 
     void Clear();
     // Fails with "Unable to insert a line" when the control takes no more.
@@ -40,11 +42,7 @@ private:
 
     HWND handle_;
     HFONT font_;
-    // The items' bytes one after another, and where each one ends: a
-    // million hits are two allocations that grow, not a million, and a new
-    // search reuses the memory of the last.
-    std::string bytes_;
-    std::vector<std::size_t> ends_;
+    THitStrings items_;
     bool updating_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "window/win32/WideText.h"
 
-#include "os/TextCodec.h"
-#include "os/win32/WideText.h"
+#include "os/win32/TextCodecWin32.h"
+#include "os/win32/WideConversion.h"
 
 namespace zengero {
 
@@ -24,7 +24,7 @@ std::wstring WordToWide(std::string_view word)
 std::string WideToWord(std::wstring_view wide)
 {
     // The codec takes care of what 1250 cannot hold, surrogate pairs included.
-    return os::UnicodeToAnsi(Utf8(wide));
+    return os::WideToAnsi(wide);
 }
 
 std::wstring WindowText(HWND window)

@@ -49,5 +49,30 @@ class PublishedList(unittest.TestCase):
                 sources.naughty_words()
 
 
+class DictionaryReaders(unittest.TestCase):
+    # Each file: its first line, read or passed over, is a word too; then a
+    # word with its tail, a capitalised one, one without a vowel, one of two
+    # words.
+    CASES = (
+        ("hunspell_stems", "HU_DIC",
+         "alma\nház/AB\tpo:noun\nBudapest/C\npszt\nkék ég\n", {"ház"}),
+        ("thesaurus_headwords", "MYTHES_IDX",
+         "alma\nház|12\nBudapest|40\npszt|7\nkék ég|9\n", {"ház"}),
+        ("freedict_headwords", "FREEDICT_INDEX",
+         "alma\tA\tb\nház\tB\tc\nBudapest\tC\td\npszt\tD\te\n"
+         "kék ég\tE\tf\n", {"alma", "ház"}),
+    )
+
+    def test_each_reader_keeps_lower_case_hungarian_words_of_its_format(self):
+        for reader, constant, text, expected in self.CASES:
+            with self.subTest(reader=reader), \
+                    tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "words")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+                with mock.patch.object(sources, constant, path):
+                    self.assertEqual(getattr(sources, reader)(), expected)
+
+
 if __name__ == "__main__":
     unittest.main()

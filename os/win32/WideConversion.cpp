@@ -1,4 +1,4 @@
-#include "os/win32/WideText.h"
+#include "os/win32/WideConversion.h"
 
 #include <climits>
 #include <stdexcept>

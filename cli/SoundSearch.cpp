@@ -102,13 +102,19 @@ void RunSoundSearch(TSearchWindow &window, const TWordListOpener &open, const so
     const std::vector<std::string_view> queryCodes = pronunciations.Codes(FindEntry(pronunciations, query));
 
     std::unordered_set<std::string_view> rhymes;
-    for (std::size_t entry = 0; entry < pronunciations.Count(); ++entry)
-        for (const std::string_view codes : pronunciations.Codes(entry))
+    for (std::size_t entry = 0; entry < pronunciations.Count(); ++entry) {
+        const std::string_view all = pronunciations.AllCodes(entry);
+        for (std::size_t start = 0; start <= all.size();) {
+            const std::size_t end = std::min(all.find(' ', start), all.size());
+            const std::string_view codes = all.substr(start, end - start);
             if (std::any_of(queryCodes.begin(), queryCodes.end(),
                             [&](std::string_view own) { return sound::PerfectRhyme(own, codes); })) {
                 rhymes.insert(pronunciations.Word(entry));
                 break;
             }
+            start = end + 1;
+        }
+    }
 
     const TSearchSettings settings = window.Settings();
     const TWordMatcher inWindow(query, LengthOnly(settings));

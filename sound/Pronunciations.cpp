@@ -53,6 +53,7 @@ TPronunciations TPronunciations::FromBytes(std::string bytes)
         Damaged(line, "is not \"" + std::string(kPronunciationHeader) + "\"");
     ++at;
     std::string_view previous;
+    result.entries_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     while (at < text.size()) {
         ++line;
         const std::size_t end = text.find('\n', at);
@@ -80,9 +81,15 @@ TPronunciations TPronunciations::Open(const std::string &path)
     std::string bytes;
     try {
         const auto source = os::OpenFileForReading(path);
-        char buffer[64 * 1024];
-        while (const std::size_t read = source->Read(buffer, sizeof buffer))
-            bytes.append(buffer, read);
+        // Read straight into the text, growing it by doubling.
+        std::size_t filled = 0;
+        bytes.resize(1 << 20);
+        while (const std::size_t read = source->Read(bytes.data() + filled, bytes.size() - filled)) {
+            filled += read;
+            if (filled == bytes.size())
+                bytes.resize(bytes.size() * 2);
+        }
+        bytes.resize(filled);
     } catch (const EInOutError &error) {
         throw EPronunciationError("The pronunciations " + path + " cannot be read: " + error.Message());
     }
@@ -95,10 +102,15 @@ std::string_view TPronunciations::Word(std::size_t entry) const
     return std::string_view(bytes_).substr(e.WordBegin, e.WordEnd - e.WordBegin);
 }
 
-std::vector<std::string_view> TPronunciations::Codes(std::size_t entry) const
+std::string_view TPronunciations::AllCodes(std::size_t entry) const
 {
     const TEntry &e = entries_.at(entry);
-    const std::string_view codes = std::string_view(bytes_).substr(e.WordEnd + 1, e.CodesEnd - e.WordEnd - 1);
+    return std::string_view(bytes_).substr(e.WordEnd + 1, e.CodesEnd - e.WordEnd - 1);
+}
+
+std::vector<std::string_view> TPronunciations::Codes(std::size_t entry) const
+{
+    const std::string_view codes = AllCodes(entry);
     std::vector<std::string_view> result;
     for (std::size_t start = 0;;) {
         const std::size_t space = codes.find(' ', start);

@@ -45,6 +45,8 @@ public:
     std::string_view Word(std::size_t entry) const;
     // The entry's pronunciations, each valid (ParsePronunciation accepts it).
     std::vector<std::string_view> Codes(std::size_t entry) const;
+    // The same as the file writes them, separated by single spaces.
+    std::string_view AllCodes(std::size_t entry) const;
     // The entry of `word`, or Count() when it has none.
     std::size_t Find(std::string_view word) const;
 

@@ -23,7 +23,7 @@ enum : std::uint16_t {
     kLong = 0x200,
 };
 
-unsigned char Lower(unsigned char c)
+constexpr unsigned char Lower(unsigned char c)
 {
     if (c >= 'A' && c <= 'Z')
         return static_cast<unsigned char>(c + ('a' - 'A'));
@@ -33,7 +33,7 @@ unsigned char Lower(unsigned char c)
     return c;
 }
 
-bool IsVowel(unsigned char c)
+constexpr bool IsVowel(unsigned char c)
 {
     switch (c) {
     case 'a':
@@ -147,15 +147,29 @@ TSounds HungarianSounds(std::string_view word)
     return sounds;
 }
 
+namespace {
+
+// Per byte: 0 no vowel, 1 y, else the vowel's id (its small letter).
+constexpr std::array<std::uint8_t, 256> kVowelOf = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const unsigned char c = Lower(static_cast<unsigned char>(b));
+        table[b] = IsVowel(c) ? c : c == 'y' ? 1 : 0;
+    }
+    return table;
+}();
+
+} // namespace
+
 std::size_t LastHungarianVowels(std::string_view word, std::size_t count, std::uint16_t (&vowels)[8])
 {
     count = std::min<std::size_t>(count, 8);
     std::size_t found = 0;
     for (std::size_t i = word.size(); i > 0 && found < count; --i) {
-        const unsigned char c = Lower(static_cast<unsigned char>(word[i - 1]));
-        if (IsVowel(c)) {
-            vowels[found++] = c;
-        } else if (c == 'y') {
+        const std::uint8_t vowel = kVowelOf[static_cast<unsigned char>(word[i - 1])];
+        if (vowel > 1) {
+            vowels[found++] = vowel;
+        } else if (vowel == 1) {
             // y after g, l, n or t spells a consonant with it
             const unsigned char before = i >= 2 ? Lower(static_cast<unsigned char>(word[i - 2])) : 0;
             if (before != 'g' && before != 'l' && before != 'n' && before != 't')

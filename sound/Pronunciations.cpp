@@ -3,6 +3,7 @@
 #include "os/FileAccess.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace zengero::sound {
@@ -81,9 +82,13 @@ TPronunciations TPronunciations::Open(const std::string &path)
     std::string bytes;
     try {
         const auto source = os::OpenFileForReading(path);
-        // Read straight into the text, growing it by doubling.
+        // Read straight into the text: sized for the file as it is now,
+        // growing by doubling should it have grown meanwhile.
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(path, unknown);
         std::size_t filled = 0;
-        bytes.resize(1 << 20);
+        bytes.resize(unknown || size >= std::numeric_limits<std::uint32_t>::max() ? std::size_t{1} << 20
+                                                                                  : static_cast<std::size_t>(size) + 1);
         while (const std::size_t read = source->Read(bytes.data() + filled, bytes.size() - filled)) {
             filled += read;
             if (filled == bytes.size())

@@ -14,6 +14,15 @@ TRhymeStrength CommonEnding(const TSounds &a, const TSounds &b)
         if (i->Vowel)
             ++strength.Vowels;
     }
+    auto u = a.rbegin();
+    auto v = b.rbegin();
+    const auto isVowel = [](const TSound &s) { return s.Vowel; };
+    for (;; ++u, ++v, ++strength.EchoVowels) {
+        u = std::find_if(u, a.rend(), isVowel);
+        v = std::find_if(v, b.rend(), isVowel);
+        if (u == a.rend() || v == b.rend() || !(*u == *v))
+            break;
+    }
     return strength;
 }
 

@@ -36,6 +36,9 @@ TEST(RhymeStrength, StrongestFirstTiesInListOrder)
         {"szerelem",
          {"jellem", "kegyelem", kTurelem, kSerelem, kFelelem},
          {kTurelem, kSerelem, "kegyelem", kFelelem, "jellem"}},
+        // between endings alike, the vowels before them: ke-gye-lem
+        // echoes sze-re-lem, fé-le-lem does not
+        {"szerelem", {kFelelem, "kegyelem"}, {"kegyelem", kFelelem}},
         // two full syllables beat one however many sounds agree
         {"harap", {"kap", "arap", "tarap", "csap"}, {"arap", "tarap", "kap", "csap"}},
         // gy is one sound: vagyok shares -agyok with hagyok, -ok with
@@ -50,6 +53,7 @@ TEST(RhymeStrength, TwoSyllablesBeatOne)
 {
     EXPECT_GT((TRhymeStrength{false, 2, 3}), (TRhymeStrength{false, 1, 5}));
     EXPECT_GT((TRhymeStrength{true, 1, 2}), (TRhymeStrength{false, 3, 7}));
+    EXPECT_GT((TRhymeStrength{false, 1, 3, 0}), (TRhymeStrength{false, 1, 2, 4}));
 }
 
 TEST(Assonance, LastVowelsDecide)

@@ -61,7 +61,8 @@ std::string UsageText()
                              "  --order strength   strongest rhymes first, by sound: for Hungarian the\n"
                              "                     sounds the letters spell (cs, gy, sz, ... one sound,\n"
                              "                     ly as j, long and short apart), matching vowels\n"
-                             "                     weighing most; for English the pronunciation\n"
+                             "                     weighing most; for English (angol, --sound) the\n"
+                             "                     pronunciation\n"
                              "                     (e.g. --order strength szerelem)\n"
                              "  --assonance N      Hungarian vowel rhyme: hits are words whose last N\n"
                              "                     vowels are QUERY's, whatever the consonants; replaces\n"
@@ -76,7 +77,10 @@ std::string UsageText()
                              "\n"
                              "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
                              "the word list cannot be read (the message goes to standard error), 2 for\n"
-                             "a command line that cannot be understood.\n";
+                             "a command line that cannot be understood. The English rules of --sound\n"
+                             "and --order strength also read angol.kiejtes next to this program, and\n"
+                             "exit with 1 when it is missing or damaged; a QUERY with fewer vowels than\n"
+                             "--assonance asks for exits with 2.\n";
     return intro + dictionary + rest;
 }
 

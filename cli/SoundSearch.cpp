@@ -5,6 +5,7 @@
 #include "sound/HungarianSounds.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -95,13 +96,15 @@ void RunAssonanceSearch(TSearchWindow &window, const TWordListOpener &open, std:
 void RunSoundSearch(TSearchWindow &window, const TWordListOpener &open, const sound::TPronunciations &pronunciations)
 {
     const std::string query = window.Query();
-    if (FindEntry(pronunciations, query) == pronunciations.Count())
+    const std::size_t queryEntry = FindEntry(pronunciations, query);
+    if (queryEntry == pronunciations.Count())
         return RunSearch(window, open);
+    const std::vector<std::string_view> queryCodes = pronunciations.Codes(queryEntry);
 
-    // The query's pronunciations as the file writes them.
-    const std::vector<std::string_view> queryCodes = pronunciations.Codes(FindEntry(pronunciations, query));
-
+    // The words that rhyme, and their last bytes: most words of the list
+    // end otherwise and need no look-up.
     std::unordered_set<std::string_view> rhymes;
+    std::array<bool, 256> rhymeEnds{};
     for (std::size_t entry = 0; entry < pronunciations.Count(); ++entry) {
         const std::string_view all = pronunciations.AllCodes(entry);
         for (std::size_t start = 0; start <= all.size();) {
@@ -110,6 +113,7 @@ void RunSoundSearch(TSearchWindow &window, const TWordListOpener &open, const so
             if (std::any_of(queryCodes.begin(), queryCodes.end(),
                             [&](std::string_view own) { return sound::PerfectRhyme(own, codes); })) {
                 rhymes.insert(pronunciations.Word(entry));
+                rhymeEnds[static_cast<unsigned char>(pronunciations.Word(entry).back())] = true;
                 break;
             }
             start = end + 1;
@@ -120,7 +124,7 @@ void RunSoundSearch(TSearchWindow &window, const TWordListOpener &open, const so
     const TWordMatcher inWindow(query, LengthOnly(settings));
     const TWordMatcher byLetters(query, settings);
     RunWordByWord(window, open, [&](std::string_view word) {
-        if (rhymes.contains(word))
+        if (!word.empty() && rhymeEnds[static_cast<unsigned char>(word.back())] && rhymes.contains(word))
             return inWindow.Matches(word);
         return byLetters.Matches(word) && pronunciations.Find(word) == pronunciations.Count();
     });

@@ -101,6 +101,15 @@ TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
     }
 }
 
+TEST_F(SoundOptionsTest, HelpExplainsEachWithAnExample)
+{
+    const auto result = Run({"--help"});
+    for (const char *text : {"--order strength", "(e.g. --order strength szerelem)", "--assonance N",
+                             "(e.g. --assonance 2 vagyok finds maradok)", "--sound",
+                             "(e.g. --sound through finds blue, view)", "angol.kiejtes"})
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+}
+
 TEST_F(SoundOptionsTest, AMissingOrDamagedPronunciationFileIsReported)
 {
     // A copy of the program beside a list of its own and no pronunciations.

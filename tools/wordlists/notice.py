@@ -76,11 +76,13 @@ def notice_text(versions, naughty_license, cmu_license):
         "writes alike.  Letters that Windows-1250 lacks are written plain.\n",
         "\n"
         f"{FILE_NAME} holds the English pronunciations of the words of\n"
-        "angol.dat that the CMU Pronouncing Dictionary knows, as the npm\n"
-        f"package {CMU}, version {CMU_VERSION}, ships it (ISC\n"
-        "licence below; the dictionary itself comes from Carnegie Mellon\n"
-        "University, which publishes it for free use), rewritten one\n"
-        "letter per sound.\n",
+        "angol.dat that the CMU Pronouncing Dictionary knows, rewritten one\n"
+        "letter per sound (zengero-search --sound).  They come from the npm\n"
+        f"package {CMU}, version {CMU_VERSION} (ISC licence\n"
+        "below), which takes them from cmusphinx/cmudict.  The CMU\n"
+        "Pronouncing Dictionary is Copyright (C) 1993-2015 Carnegie Mellon\n"
+        "University, which distributes it under a BSD-style licence that\n"
+        "allows its use and redistribution with this notice.\n",
         "\n"
         "Slurs and obscenities are kept out of all three lists.  English: a\n"
         "word goes when WordNet files every sense of it under a usage domain\n"

@@ -29,7 +29,8 @@ void RunSoundOptions(const TCommandLine &line, TSearchWindow &window, const TWor
                           + std::to_string(vowels) + (vowels == 1 ? " vowel" : " vowels"));
 
     std::optional<sound::TPronunciations> pronunciations;
-    if (IsEnglish(line))
+    // Needed by the English rule and the English order, not by assonance.
+    if (line.Sound || (line.OrderByStrength && vowels == 0 && IsEnglish(line)))
         pronunciations = sound::TPronunciations::Open(ProgramDirectory() + std::string(sound::kPronunciationFileName));
 
     TSearchWindow *target = &window;

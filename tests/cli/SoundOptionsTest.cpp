@@ -114,7 +114,7 @@ TEST_F(SoundOptionsTest, AMissingOrDamagedPronunciationFileIsReported)
 {
     // A copy of the program beside a list of its own and no pronunciations.
     TTempDirectory folder;
-    const std::filesystem::path program = folder.Path() / "zengero-search";
+    const std::filesystem::path program = folder.Path() / std::filesystem::path(ZENGERO_SEARCH_EXE).filename();
     std::filesystem::copy_file(ZENGERO_SEARCH_EXE, program);
     folder.Write("angol.dat", "love\r\nglove\r\n");
     const auto missing = RunProcess(program.string(), {"--sound", "love"}, scratch_.Path().string());

@@ -6,6 +6,7 @@
 #include "sound/EnglishSounds.h"
 #include "sound/Pronunciations.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,8 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (!sound::ParsePronunciation(codes))
                 Disagreement("unparsable pronunciation in " + Shown(bytes));
     }
-    // A word the file lacks is not found.
-    if (read->Find(bytes.substr(0, 3) + "\x01") != read->Count())
-        Disagreement("found a word that is not in " + Shown(bytes));
+    // Other words are found where the model has them, else not at all.
+    std::vector<std::string> others = {"", bytes.substr(0, 3) + "\x01"};
+    if (!model->empty())
+        others.push_back(model->front().Word + "\x01");
+    for (const std::string &word : others) {
+        const auto at =
+            std::find_if(model->begin(), model->end(), [&](const TModelEntry &e) { return e.Word == word; });
+        if (read->Find(word) != static_cast<std::size_t>(at - model->begin()))
+            Disagreement("Find(" + Shown(word) + ") is wrong for " + Shown(bytes));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "search/Dictionaries.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -57,13 +58,30 @@ std::string UsageText()
                              "                     page, passed unchanged; otherwise QUERY is taken as\n"
                              "                     UTF-8 and converted to Windows-1250, and the hits are\n"
                              "                     converted to UTF-8\n"
+                             "  --order strength   strongest rhymes first, by sound: for Hungarian the\n"
+                             "                     sounds the letters spell (cs, gy, sz, ... one sound,\n"
+                             "                     ly as j, long and short apart), matching vowels\n"
+                             "                     weighing most; for English (angol, --sound) the\n"
+                             "                     pronunciation\n"
+                             "                     (e.g. --order strength szerelem)\n"
+                             "  --assonance N      Hungarian vowel rhyme: hits are words whose last N\n"
+                             "                     vowels are QUERY's, whatever the consonants; replaces\n"
+                             "                     --suffix (e.g. --assonance 2 vagyok finds maradok)\n"
+                             "  --sound            English rhyme by pronunciation (CMU Pronouncing\n"
+                             "                     Dictionary): hits sound alike from the last stressed\n"
+                             "                     vowel on and lie in the length window; words without\n"
+                             "                     a pronunciation go by the letter rule; takes the\n"
+                             "                     angol list (e.g. --sound through finds blue, view)\n"
                              "  --help             show this text\n"
                              "  --version          show the program's name and version\n"
                              "  --                 ends the options\n"
                              "\n"
                              "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
                              "the word list cannot be read or the hits cannot be written (the message\n"
-                             "goes to standard error), 2 for a command line that cannot be understood.\n";
+                             "goes to standard error), 2 for a command line that cannot be understood.\n"
+                             "The English rules of --sound and --order strength also read angol.kiejtes\n"
+                             "next to this program, and exit with 1 when it is missing or damaged; a\n"
+                             "QUERY with fewer vowels than --assonance asks for exits with 2.\n";
     return intro + dictionary + rest;
 }
 
@@ -98,11 +116,18 @@ int ParseDictionary(const std::string &name)
 
 } // namespace
 
+int EnglishDictionary()
+{
+    const std::vector<std::string> names = DictionaryNames();
+    return static_cast<int>(std::find(names.begin(), names.end(), "angol") - names.begin());
+}
+
 TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 {
     TCommandLine line;
     std::vector<std::size_t> operands;
     bool optionsEnded = false;
+    bool dictionaryGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -125,14 +150,27 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             line.Version = true;
             continue;
         }
+        if (argument == "--sound") {
+            line.Sound = true;
+            continue;
+        }
         const auto value = [&]() -> const std::string & {
             if (i + 1 >= arguments.size())
                 throw EUsageError(argument + " needs a value");
             return arguments[++i];
         };
-        if (argument == "--dictionary")
+        if (argument == "--dictionary") {
             line.Dictionary = ParseDictionary(value());
-        else if (argument == "--word-list")
+            dictionaryGiven = true;
+        } else if (argument == "--order") {
+            if (value() != "strength")
+                throw EUsageError("--order takes strength, not \"" + arguments[i] + "\"");
+            line.OrderByStrength = true;
+        } else if (argument == "--assonance") {
+            line.Assonance = ParseNumber(argument, value());
+            if (line.Assonance < 1)
+                throw EUsageError("--assonance needs at least 1 vowel, not \"" + arguments[i] + "\"");
+        } else if (argument == "--word-list")
             line.WordList = value();
         else if (argument == "--suffix")
             line.Settings.SuffixLetters = ParseNumber(argument, value());
@@ -147,6 +185,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     }
     if (line.Help || line.Version)
         return line;
+    if (line.Sound && line.Assonance > 0)
+        throw EUsageError("--sound and --assonance cannot be combined");
+    if (line.Sound) {
+        if (dictionaryGiven && line.Dictionary != EnglishDictionary())
+            throw EUsageError("--sound searches the English list angol");
+        line.Dictionary = EnglishDictionary();
+    }
     if (operands.size() != 1)
         throw EUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");
     line.QueryIndex = operands.front();

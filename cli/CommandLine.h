@@ -3,6 +3,7 @@
 #include "search/Dictionaries.h"
 #include "search/SearchSettings.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,11 @@ struct TCommandLine {
     bool Raw = false;
     bool Help = false;
     bool Version = false;
-    std::string Query;          // as given on the command line
-    std::size_t QueryIndex = 0; // where among the arguments
+    bool OrderByStrength = false; // --order strength
+    std::int32_t Assonance = 0;   // vowels that must agree; 0 for the letter rule
+    bool Sound = false;           // English rhymes by pronunciation
+    std::string Query;            // as given on the command line
+    std::size_t QueryIndex = 0;   // where among the arguments
 };
 
 // A command line that cannot be understood; the message says why.
@@ -26,6 +30,9 @@ class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Index into kDictionaries of the English list, which --sound searches.
+int EnglishDictionary();
 
 TCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 

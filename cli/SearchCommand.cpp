@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConsoleSearchWindow.h"
 #include "os/BuildSettings.h"
+#include "cli/SoundOptions.h"
 #include "os/Exceptions.h"
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
@@ -37,10 +38,16 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
 
     try {
         TConsoleSearchWindow window(line, hits, messages);
-        if (line.WordList)
-            RunSearch(window, [&](const TDictionaryInfo &) { return OpenWordList(*line.WordList); });
+        const TWordListOpener open = [&](const TDictionaryInfo &dictionary) {
+            return line.WordList ? OpenWordList(*line.WordList) : OpenDictionary(dictionary);
+        };
+        if (line.OrderByStrength || line.Assonance > 0 || line.Sound)
+            RunSoundOptions(line, window, open);
         else
-            RunSearch(window);
+            RunSearch(window, open);
+    } catch (const EQueryError &error) {
+        std::fprintf(messages, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
+        return 2;
     } catch (...) {
         const std::string message = FailureMessage(std::current_exception());
         std::fprintf(messages, "%s\n", os::NativeToUnicode(ErrorBoxText(message)).c_str());

@@ -1,0 +1,136 @@
+#include "tests/support/RunProcess.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace zengero::testing_support;
+
+namespace {
+
+class SoundOptionsTest : public testing::Test {
+protected:
+    TProcessResult Run(const std::vector<std::string> &arguments)
+    {
+        return RunProcess(ZENGERO_SEARCH_EXE, arguments, scratch_.Path().string());
+    }
+
+    static bool Lists(const std::string &out, const std::string &word)
+    {
+        return ("\n" + out).find("\n" + word + "\n") != std::string::npos;
+    }
+
+    static std::size_t Position(const std::string &out, const std::string &word)
+    {
+        return ("\n" + out).find("\n" + word + "\n");
+    }
+
+    TTempDirectory scratch_;
+};
+
+TEST_F(SoundOptionsTest, EnglishPerfectRhymesOnTheShippedList)
+{
+    struct TRow {
+        const char *query;
+        std::vector<const char *> found, notFound;
+    };
+    const TRow rows[] = {
+        {"through", {"blue", "true", "view"}, {"thorough"}},
+        {"love", {"above", "glove", "shove"}, {"move", "stove", "prove"}},
+        {"night", {"white", "bite"}, {"thought", "eight"}},
+        {"eight", {"late", "great", "straight"}, {"height"}},
+    };
+    for (const TRow &row : rows) {
+        const auto result = Run({"--sound", row.query});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        for (const char *word : row.found)
+            EXPECT_TRUE(Lists(result.out, word)) << row.query << " misses " << word;
+        for (const char *word : row.notFound)
+            EXPECT_FALSE(Lists(result.out, word)) << row.query << " lists " << word;
+    }
+}
+
+TEST_F(SoundOptionsTest, HungarianVowelRhyme)
+{
+    const auto two = Run({"--assonance", "2", "vagyok"});
+    ASSERT_EQ(two.exitCode, 0) << two.err;
+    for (const char *word : {"maradok", "szabadok", "vagyok"})
+        EXPECT_TRUE(Lists(two.out, word)) << word;
+    EXPECT_FALSE(Lists(two.out, "vagyunk"));
+    // Ordered, the consonants that agree besides the vowels come first.
+    const auto ordered = Run({"--order", "strength", "--assonance", "2", "vagyok"});
+    ASSERT_EQ(ordered.exitCode, 0) << ordered.err;
+    EXPECT_EQ(ordered.out.substr(0, 7), "vagyok\n");
+    EXPECT_LT(Position(ordered.out, "hagyok"), Position(ordered.out, "maradok"));
+    EXPECT_EQ(ordered.err, two.err); // the same hits, counted alike
+}
+
+TEST_F(SoundOptionsTest, StrengthOrderKeepsTheHits)
+{
+    const auto plain = Run({"--dictionary", "magyar", "szerelem"});
+    const auto ordered = Run({"--order", "strength", "--dictionary", "magyar", "szerelem"});
+    ASSERT_EQ(ordered.exitCode, 0) << ordered.err;
+    EXPECT_EQ(ordered.err, plain.err);
+    EXPECT_NE(ordered.out, plain.out);
+    EXPECT_EQ(ordered.out.size(), plain.out.size());
+    // -relem before -elem before -lem; the query itself first.
+    EXPECT_EQ(ordered.out.substr(0, 9), "szerelem\n");
+    EXPECT_LT(Position(ordered.out, "türelem"), Position(ordered.out, "kegyelem"));
+    EXPECT_LT(Position(ordered.out, "kegyelem"), Position(ordered.out, "jellem"));
+    // English by pronunciation: glove (-ove, sounding alike) before move.
+    const auto english = Run({"--order", "strength", "--dictionary", "angol", "love"});
+    EXPECT_LT(Position(english.out, "glove"), Position(english.out, "move"));
+}
+
+TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
+{
+    for (const std::vector<std::string> &arguments : std::vector<std::vector<std::string>>{
+             {"--order", "abc", "alma"},
+             {"--assonance", "0", "alma"},
+             {"--assonance", "3", "alma"}, // two vowels only
+             {"--sound", "--assonance", "1", "love"},
+             {"--sound", "--dictionary", "magyar", "love"},
+         }) {
+        const auto result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("Try 'zengero-search --help'"), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(SoundOptionsTest, HelpExplainsEachWithAnExample)
+{
+    const auto result = Run({"--help"});
+    for (const char *text : {"--order strength", "(e.g. --order strength szerelem)", "--assonance N",
+                             "(e.g. --assonance 2 vagyok finds maradok)", "--sound",
+                             "(e.g. --sound through finds blue, view)", "angol.kiejtes"})
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+}
+
+TEST_F(SoundOptionsTest, AMissingOrDamagedPronunciationFileIsReported)
+{
+    // A copy of the program beside a list of its own and no pronunciations.
+    TTempDirectory folder;
+    const std::filesystem::path program = folder.Path() / std::filesystem::path(ZENGERO_SEARCH_EXE).filename();
+    std::filesystem::copy_file(ZENGERO_SEARCH_EXE, program);
+    folder.Write("angol.dat", "love\r\nglove\r\n");
+    const auto missing = RunProcess(program.string(), {"--sound", "love"}, scratch_.Path().string());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("angol.kiejtes cannot be read"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.out, "");
+
+    folder.Write("angol.kiejtes", "zengero-kiejtes 1\nlove\tjC1t\nglove\tfjC1t\n");
+    const auto damaged = RunProcess(program.string(), {"--sound", "love"}, scratch_.Path().string());
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find("angol.kiejtes is damaged: line 3 is out of order"), std::string::npos) << damaged.err;
+
+    folder.Write("angol.kiejtes", "zengero-kiejtes 1\nglove\tfjC1t\nlove\tjC1t\n");
+    const auto good = RunProcess(program.string(), {"--sound", "--min-length", "2", "love"}, scratch_.Path().string());
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.out, "love\nglove\n");
+}
+
+} // namespace

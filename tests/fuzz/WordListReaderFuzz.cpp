@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::string> words;
     const auto where = [&] {
         return "pass " + std::to_string(static_cast<int>(pass)) + ", buffer " + std::to_string(bufferSize) + ", chunk "
-               + std::to_string(chunk) + ", word " + std::to_string(words.size()) + " of " + Shown(content);
+               + std::to_string(chunk) + " of " + Shown(content);
     };
     bool failed = false;
     try {

@@ -59,7 +59,7 @@ TEST(RandomizedReadingTest, ReaderAgreesWithTheModel)
         TWordListReader reader = RandomReader(content, random);
         std::vector<std::string> words;
         const std::string disagreement = ReadLikeASearch(reader, RandomFilter(random), model, random, words);
-        ASSERT_EQ(words, model) << "file " << file << " starting " << Shown(content);
+        ASSERT_EQ(words, model) << disagreement << ", file " << file << " starting " << Shown(content);
         ASSERT_EQ(disagreement, "") << "file " << file << " starting " << Shown(content);
     }
 }
@@ -88,7 +88,7 @@ TEST(RandomizedReadingTest, ControlBytesOnEveryVectorBoundaryAgreeWithTheModel)
                     return "offset " + std::to_string(offset) + " mark " + Shown(mark) + " buffer "
                            + std::to_string(bufferSize);
                 };
-                ASSERT_EQ(words, model) << where();
+                ASSERT_EQ(words, model) << disagreement << ", " << where();
                 ASSERT_EQ(disagreement, "") << where();
             }
         }

@@ -5,7 +5,7 @@
 #include "Disagreement.h"
 #include "search/LineFilter.h"
 #include "search/WordMatching.h"
-#include "tests/robustness/MatchingModel.h"
+#include "tests/support/MatchingModel.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -10,8 +10,9 @@
 #include "search/scan/ControlBytes.h"
 #include "search/LineFilter.h"
 #include "search/WordListReader.h"
-#include "tests/robustness/ReadingModel.h"
+#include "tests/support/ReadingModel.h"
 #include "tests/support/MemorySource.h"
+#include "tests/support/ReadLikeASearch.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -105,33 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool fails = FailureReachesReader(content, failAfter);
     const std::size_t handedOut = fails ? WordsBeforeFailure(content, failAfter) : model.size();
     TWordListReader reader(std::make_unique<TMemorySource>(content, chunk, failAfter), bufferSize);
-    reader.SetLineFilter(filter);
 
-    // Reads as a search does: lines passed where the filter rejects them,
-    // the others read with or without a copy.
     std::vector<std::string> words;
     const auto where = [&] {
         return "pass " + std::to_string(static_cast<int>(pass)) + ", buffer " + std::to_string(bufferSize) + ", chunk "
-               + std::to_string(chunk) + ", word " + std::to_string(words.size()) + " of " + Shown(content);
+               + std::to_string(chunk) + " of " + Shown(content);
     };
     bool failed = false;
     try {
-        do {
-            if (const std::size_t skipped = reader.SkipLines(1 + ways() % 8)) {
-                for (std::size_t i = 0; i < skipped; ++i) {
-                    if (words.size() >= model.size() || filter.MayPass(model[words.size()]))
-                        Disagreement("passed a line that the filter lets through: " + where());
-                    words.push_back(model[words.size()]);
-                }
-                continue;
-            }
-            if (ways() % 2)
-                words.push_back(reader.ReadWord());
-            else
-                words.emplace_back(reader.ReadWordView());
-            if (words.size() > model.size() || words.back() != model[words.size() - 1])
-                Disagreement("read " + Shown(words.back()) + ": " + where());
-        } while (!reader.AtEnd());
+        const std::string disagreement = ReadLikeASearch(reader, filter, model, ways, words);
+        if (!disagreement.empty())
+            Disagreement(disagreement + ": " + where());
     } catch (const EInOutError &) {
         failed = true;
     }

@@ -1,13 +1,14 @@
 // Thousands of seeded random word lists, read and searched by the engine and
 // by plain models of the reading and matching rules; both must agree.
 
-#include "MatchingModel.h"
-#include "RandomWordList.h"
-#include "ReadingModel.h"
 #include "search/SearchRun.h"
+#include "tests/robustness/RandomWordList.h"
 #include "tests/support/FakeSearchWindow.h"
+#include "tests/support/MatchingModel.h"
 #include "tests/support/MemorySource.h"
 #include "tests/support/ReadAllWords.h"
+#include "tests/support/ReadLikeASearch.h"
+#include "tests/support/ReadingModel.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -49,34 +50,6 @@ TLineFilter RandomFilter(std::mt19937 &random)
     return TLineFilter(minLength, maxLength, kEndings[random() % std::size(kEndings)]);
 }
 
-// Reads as a search does, passing lines with SkipLines where it can and
-// reading the others one way or the other. A passed line is taken from the
-// model, after checking that the filter rejects it; if the reader passed
-// more or fewer lines than it says, the words after them come out wrong.
-std::vector<std::string> ReadLikeASearch(TWordListReader &reader, const TLineFilter &filter,
-                                         const std::vector<std::string> &model, std::mt19937 &random)
-{
-    reader.SetLineFilter(filter);
-    std::vector<std::string> words;
-    do {
-        if (const std::size_t skipped = reader.SkipLines(1 + random() % 8)) {
-            for (std::size_t i = 0; i < skipped; ++i) {
-                if (words.size() >= model.size() || filter.MayPass(model[words.size()])) {
-                    ADD_FAILURE() << "passed line " << words.size() << ", which the filter lets through";
-                    return words;
-                }
-                words.push_back(model[words.size()]);
-            }
-            continue;
-        }
-        if (random() % 2)
-            words.push_back(reader.ReadWord());
-        else
-            words.emplace_back(reader.ReadWordView());
-    } while (!reader.AtEnd());
-    return words;
-}
-
 TEST(RandomizedReadingTest, ReaderAgreesWithTheModel)
 {
     std::mt19937 random(20240601);
@@ -84,8 +57,10 @@ TEST(RandomizedReadingTest, ReaderAgreesWithTheModel)
         const std::string content = RandomWordList(random);
         const std::vector<std::string> model = ModelWords(content);
         TWordListReader reader = RandomReader(content, random);
-        ASSERT_EQ(ReadLikeASearch(reader, RandomFilter(random), model, random), model)
-            << "file " << file << " starting " << Shown(content);
+        std::vector<std::string> words;
+        const std::string disagreement = ReadLikeASearch(reader, RandomFilter(random), model, random, words);
+        ASSERT_EQ(words, model) << disagreement << ", file " << file << " starting " << Shown(content);
+        ASSERT_EQ(disagreement, "") << "file " << file << " starting " << Shown(content);
     }
 }
 
@@ -107,8 +82,14 @@ TEST(RandomizedReadingTest, ControlBytesOnEveryVectorBoundaryAgreeWithTheModel)
             const std::vector<std::string> model = ModelWords(content);
             for (const std::size_t bufferSize : {64u, 80u, 128u, 65536u}) {
                 TWordListReader reader(std::make_unique<TMemorySource>(content), bufferSize);
-                ASSERT_EQ(ReadLikeASearch(reader, RandomFilter(random), model, random), model)
-                    << "offset " << offset << " mark " << Shown(mark) << " buffer " << bufferSize;
+                std::vector<std::string> words;
+                const std::string disagreement = ReadLikeASearch(reader, RandomFilter(random), model, random, words);
+                const auto where = [&] {
+                    return "offset " + std::to_string(offset) + " mark " + Shown(mark) + " buffer "
+                           + std::to_string(bufferSize);
+                };
+                ASSERT_EQ(words, model) << disagreement << ", " << where();
+                ASSERT_EQ(disagreement, "") << where();
             }
         }
     }

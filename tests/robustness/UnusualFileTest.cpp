@@ -1,7 +1,7 @@
 // Word lists that are not ordinary files or change under the reader: each
 // is read to a defined end and nothing hangs.
 
-#include "ReadingModel.h"
+#include "tests/support/ReadingModel.h"
 #include "search/WordListReader.h"
 #include "tests/support/ReadAllWords.h"
 #include "tests/support/TempDirectory.h"

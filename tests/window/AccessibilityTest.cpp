@@ -11,6 +11,7 @@
 #include "window/qt/Picture.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
+#include "tests/window/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -108,7 +109,7 @@ TItem Item(const QAccessibleTextInterface &text, int offset, QAccessible::TextBo
 
 } // namespace
 
-class TAccessibilityTest : public QObject {
+class TAccessibilityTest : public QObject, testing_support::TFormFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -132,29 +133,18 @@ private slots:
 
 private:
     TSpinEdit *Box(const QString &name) const { return form_->findChild<TSpinEdit *>(name); }
-
-    std::optional<testing_support::TTempDirectory> folder_;
-    std::optional<TRecordedMessageBoxes> boxes_;
-    std::optional<TRecordingEditor> editor_;
-    std::unique_ptr<TForm1> form_;
 };
 
 void TAccessibilityTest::init()
 {
-    folder_.emplace();
-    boxes_.emplace();
-    editor_.emplace();
-    const std::string folder = (folder_->Path() / "").string();
-    form_ = std::make_unique<TForm1>(*editor_, [folder] { return folder; });
-    QVERIFY(ShowAndActivate(*form_));
+    UseFreshProgramFolder();
+    RecordMessageBoxes();
+    QVERIFY(ShowAndActivate(CreateForm()));
 }
 
 void TAccessibilityTest::cleanup()
 {
-    form_.reset();
-    editor_.reset();
-    boxes_.reset();
-    folder_.reset();
+    TearDownForm();
 }
 
 void TAccessibilityTest::controlsHaveNames()

@@ -12,6 +12,7 @@
 #include "window/qt/Picture.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
+#include "tests/window/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ using testing_support::TRecordingEditor;
 
 Q_DECLARE_METATYPE(std::exception_ptr)
 
-class TFormTest : public QObject {
+class TFormTest : public QObject, testing_support::TFormFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -80,22 +81,16 @@ private slots:
     void queryHasNoLengthLimit();
     void searchShowsTheTopOfTheList_data();
     void searchShowsTheTopOfTheList();
-
-private:
-    std::unique_ptr<TRecordingEditor> editor_;
-    std::unique_ptr<TForm1> form_;
 };
 
 void TFormTest::init()
 {
-    editor_ = std::make_unique<TRecordingEditor>();
-    form_ = std::make_unique<TForm1>(*editor_);
-    QVERIFY(ShowAndActivate(*form_));
+    QVERIFY(ShowAndActivate(CreateForm()));
 }
 
 void TFormTest::cleanup()
 {
-    form_.reset();
+    TearDownForm();
 }
 
 void TFormTest::startsWithTheDefaults()

@@ -17,6 +17,7 @@
 #include "window/qt/ListBox.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
+#include "tests/window/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QClipboard>
@@ -60,7 +61,7 @@ std::string ListWord(std::size_t i)
 
 } // namespace
 
-class TProgramFolderTest : public QObject {
+class TProgramFolderTest : public QObject, testing_support::TFormFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -83,36 +84,21 @@ private:
     fs::path Folder() const { return folder_->Path(); }
     std::string SavedPath() const { return (Folder() / "kimenet.txt").string(); }
     int RunProgramAndEnd(const std::function<void(TForm1 &)> &end);
-
-    // A window whose program folder is a fresh one, shown while the current
-    // directory is another.
-    std::optional<testing_support::TTempDirectory> folder_, elsewhere_;
-    std::optional<testing_support::TCurrentDirectory> current_;
-    std::optional<TRecordedMessageBoxes> boxes_;
-    std::optional<TRecordingEditor> editor_;
-    std::unique_ptr<TForm1> form_;
 };
 
+// A window whose program folder is a fresh one, shown while the current
+// directory is another.
 void TProgramFolderTest::init()
 {
-    folder_.emplace();
-    elsewhere_.emplace();
-    current_.emplace(elsewhere_->Path());
-    boxes_.emplace();
-    editor_.emplace();
-    const std::string folder = (folder_->Path() / "").string();
-    form_ = std::make_unique<TForm1>(*editor_, [folder] { return folder; });
-    QVERIFY(ShowAndActivate(*form_));
+    UseFreshProgramFolder();
+    RunFromElsewhere();
+    RecordMessageBoxes();
+    QVERIFY(ShowAndActivate(CreateForm()));
 }
 
 void TProgramFolderTest::cleanup()
 {
-    form_.reset();
-    editor_.reset();
-    boxes_.reset();
-    current_.reset();
-    elsewhere_.reset();
-    folder_.reset();
+    TearDownForm();
 }
 
 void TProgramFolderTest::Search(const QString &query)

@@ -5,6 +5,7 @@
 #include "window/qt/Form1.h"
 #include "window/qt/ListBox.h"
 #include "window/qt/Startup.h"
+#include "tests/window/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ QString Utf8Property(const QWidget &window, const char *name)
 
 } // namespace
 
-class TX11Test : public QObject {
+class TX11Test : public QObject, testing_support::TFormFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -98,8 +99,6 @@ private slots:
 
 private:
     double factor_ = 1;
-    std::unique_ptr<TRecordingEditor> editor_;
-    std::unique_ptr<TForm1> form_;
 };
 
 void TX11Test::initTestCase()
@@ -111,15 +110,13 @@ void TX11Test::initTestCase()
 
 void TX11Test::init()
 {
-    editor_ = std::make_unique<TRecordingEditor>();
-    form_ = std::make_unique<TForm1>(*editor_);
-    ShowMainWindow(*form_);
+    ShowMainWindow(CreateForm());
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 void TX11Test::cleanup()
 {
-    form_.reset();
+    TearDownForm();
 }
 
 // The position is the frame's corner in screen pixels, used unchanged; the

@@ -1,11 +1,14 @@
 """The texts that travel with the lists: NOTICE (what the lists are made of,
 and the licences) and SOURCES (package versions and sizes)."""
 
+import os
 import re
 
 from wordlists.pronunciations import CMU, CMU_VERSION, FILE_NAME
 from wordlists.sources import (NAUGHTY_WORDS, NAUGHTY_WORDS_VERSION, PACKAGES,
                                fail, read)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 def notice_text(versions, naughty_license, cmu_license):
     hu_copyright = read("/usr/share/doc/hunspell-hu/copyright")
@@ -80,9 +83,8 @@ def notice_text(versions, naughty_license, cmu_license):
         "letter per sound (zengero-search --sound).  They come from the npm\n"
         f"package {CMU}, version {CMU_VERSION} (ISC licence\n"
         "below), which takes them from cmusphinx/cmudict.  The CMU\n"
-        "Pronouncing Dictionary is Copyright (C) 1993-2015 Carnegie Mellon\n"
-        "University, which distributes it under a BSD-style licence that\n"
-        "allows its use and redistribution with this notice.\n",
+        "Pronouncing Dictionary is Copyright (C) Carnegie Mellon University,\n"
+        "under the BSD-style licence of cmudict's COPYING file, below.\n",
         "\n"
         "Slurs and obscenities are kept out of all three lists.  English: a\n"
         "word goes when WordNet files every sense of it under a usage domain\n"
@@ -142,6 +144,9 @@ def notice_text(versions, naughty_license, cmu_license):
         rule,
         f"{CMU} {CMU_VERSION}: its license file\n",
         rule, "\n", cmu_license, "\n",
+        rule,
+        "The CMU Pronouncing Dictionary: cmusphinx/cmudict's COPYING file\n",
+        rule, "\n", read(os.path.join(HERE, "cmudict-copying.txt")), "\n",
         rule,
         "Mozilla Public License 2.0\n",
         rule, "\n", read("/usr/share/common-licenses/MPL-2.0"), "\n",

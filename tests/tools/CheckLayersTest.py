@@ -28,7 +28,7 @@ HEADERS = [
     "window/win32/Form1.h",
     "bench/GeneratedWordList.h",
     "tests/support/PaintCounter.h",
-    "tests/win32window/WindowFixture.h",
+    "tests/window/win32/WindowFixture.h",
 ]
 
 ALLOWED = [
@@ -44,7 +44,7 @@ ALLOWED = [
     ("tools/screenshot.cpp", "window/qt/Form1.h"),
     ("tests/os/Test.cpp", "os/posix/PosixErrorNumber.h"),
     ("tests/window/Test.cpp", "bench/GeneratedWordList.h"),
-    ("tests/win32window/Test.cpp", "WindowFixture.h"),
+    ("tests/window/win32/Test.cpp", "WindowFixture.h"),
     ("window/FormDescription.cpp", "search/SearchRun.h"),
     ("bench/SearchBenchmark.cpp", "cli/CommandLine.h"),
     # A layer's subfolders belong to it.

@@ -2,7 +2,7 @@
 
 #include "tests/support/CurrentDirectory.h"
 #include "tests/support/TempDirectory.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/qt/WindowTestSupport.h"
 #include "window/qt/Form1.h"
 
 #include <memory>

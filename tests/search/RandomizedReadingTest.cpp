@@ -2,7 +2,7 @@
 // by plain models of the reading and matching rules; both must agree.
 
 #include "search/SearchRun.h"
-#include "tests/robustness/RandomWordList.h"
+#include "tests/search/RandomWordList.h"
 #include "tests/support/FakeSearchWindow.h"
 #include "tests/support/MatchingModel.h"
 #include "tests/support/MemorySource.h"

@@ -12,7 +12,7 @@
 #include "window/qt/Picture.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
-#include "tests/window/FormFixture.h"
+#include "tests/window/qt/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "window/qt/Form1.h"
 #include "window/qt/ListBox.h"
 #include "window/qt/Startup.h"
-#include "tests/window/FormFixture.h"
+#include "tests/window/qt/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QGuiApplication>

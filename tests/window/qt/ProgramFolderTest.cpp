@@ -17,7 +17,7 @@
 #include "window/qt/ListBox.h"
 #include "window/qt/RadioButton.h"
 #include "window/qt/SpinEdit.h"
-#include "tests/window/FormFixture.h"
+#include "tests/window/qt/FormFixture.h"
 #include "WindowTestSupport.h"
 
 #include <QClipboard>

@@ -179,4 +179,21 @@ std::size_t LastHungarianVowels(std::string_view word, std::size_t count, std::u
     return found;
 }
 
+bool IsLongHungarianSound(const TSound &sound)
+{
+    if (!sound.Vowel)
+        return sound.Id >= kLong;
+    switch (sound.Id) {
+    case 0xE1:
+    case 0xE9:
+    case 0xED:
+    case 0xF3: // á é í ó
+    case 0xF5:
+    case 0xFA:
+    case 0xFB: // ő ú ű
+        return true;
+    default: return false;
+    }
+}
+
 } // namespace zengero::sound

@@ -18,4 +18,8 @@ TSounds HungarianSounds(std::string_view word);
 // Returns how many it found (at most `count`, at most 8).
 std::size_t LastHungarianVowels(std::string_view word, std::size_t count, std::uint16_t (&vowels)[8]);
 
+// True for a long sound of HungarianSounds: a long vowel (á é í ó ő ú ű) or
+// a doubled consonant (tt, ssz, ggy, lly), which verse counts as two.
+bool IsLongHungarianSound(const TSound &sound);
+
 } // namespace zengero::sound

@@ -98,4 +98,31 @@ TEST(HungarianSounds, LastVowelsWithoutSpellingOut)
     }
 }
 
+TEST(HungarianSounds, LongVowelsAndDoubledConsonantsAreLong)
+{
+    struct TRow {
+        std::string word;
+        const char *longs; // one mark a sound: L long, . not
+    };
+    const TRow rows[] = {
+        {kKar, ".L."},
+        {kSzarCaps, ".L."},                // a capital's long vowel too
+        {"f\xFBz\xF5l\xE1nc", ".L.L.L.."}, // fűzőlánc
+        {"\xFCl\xF6k \xEDr", "....L."},    // ülök ír
+        {"\xC1\x64\xE1m", "L.L."},         // Ádám
+        {kHosszu, "..LL"},                 // ssz
+        {"meggy", "..L"},                  //
+        {"gally", "..L"},                  //
+        {"briddzs", "...L"},               //
+        {"bridzs", "...."},                // a digraph alone is short
+        {kOrszag, "...L."},                // s before sz is not doubled
+    };
+    for (const TRow &row : rows) {
+        std::string longs;
+        for (const TSound &sound : HungarianSounds(row.word))
+            longs += IsLongHungarianSound(sound) ? 'L' : '.';
+        EXPECT_EQ(longs, row.longs) << row.word;
+    }
+}
+
 } // namespace

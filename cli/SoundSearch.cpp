@@ -1,5 +1,6 @@
 #include "cli/SoundSearch.h"
 
+#include "os/AnsiCase.h"
 #include "search/WordMatching.h"
 #include "sound/EnglishSounds.h"
 #include "sound/HungarianSounds.h"
@@ -31,15 +32,6 @@ void RunWordByWord(TSearchWindow &window, const TWordListOpener &open, const TAc
     window.SetHitCountCaption(HitCountCaption(window.HitCount()));
 }
 
-std::string Lower(std::string_view word)
-{
-    std::string lower(word);
-    for (char &c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
-    return lower;
-}
-
 std::vector<sound::TPronunciation> Parsed(const sound::TPronunciations &pronunciations, std::size_t entry)
 {
     std::vector<sound::TPronunciation> parsed;
@@ -54,7 +46,8 @@ std::vector<sound::TPronunciation> Parsed(const sound::TPronunciations &pronunci
 std::size_t FindEntry(const sound::TPronunciations &pronunciations, std::string_view word)
 {
     const std::string_view last = word.substr(word.find_last_of(' ') + 1);
-    for (const std::string &form : {std::string(word), Lower(word), std::string(last), Lower(last)}) {
+    for (const std::string &form :
+         {std::string(word), os::AnsiToLower(word), std::string(last), os::AnsiToLower(last)}) {
         const std::size_t entry = pronunciations.Find(form);
         if (entry != pronunciations.Count())
             return entry;

@@ -1,5 +1,7 @@
 #include "sound/EnglishSounds.h"
 
+#include "os/AnsiCase.h"
+
 #include <algorithm>
 
 namespace zengero::sound {
@@ -95,11 +97,9 @@ TSounds LetterSounds(std::string_view word)
 {
     TSounds sounds;
     for (const char ch : word) {
-        char c = ch;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
+        const unsigned char c = os::AnsiToLower(static_cast<unsigned char>(ch));
         const bool vowel = c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
-        sounds.push_back(TSound{static_cast<std::uint16_t>(kLetter + static_cast<unsigned char>(c)), vowel});
+        sounds.push_back(TSound{static_cast<std::uint16_t>(kLetter + c), vowel});
     }
     return sounds;
 }

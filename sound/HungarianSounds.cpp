@@ -1,5 +1,7 @@
 #include "sound/HungarianSounds.h"
 
+#include "os/AnsiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -22,16 +24,6 @@ enum : std::uint16_t {
     kZs,
     kLong = 0x200,
 };
-
-constexpr unsigned char Lower(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<unsigned char>(c + ('a' - 'A'));
-    // Windows-1250 keeps its accented capitals 0x20 below their small ones.
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return static_cast<unsigned char>(c + 0x20);
-    return c;
-}
 
 constexpr bool IsVowel(unsigned char c)
 {
@@ -56,12 +48,6 @@ constexpr bool IsVowel(unsigned char c)
         return true;
     default: return false;
     }
-}
-
-bool IsLetter(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || c >= 0xC0 || c == 0x9A || c == 0x9E || c == 0x9C || c == 0x9F || c == 0xB3
-           || c == 0xBE || c == 0xB9 || c == 0xBF;
 }
 
 struct TToken {
@@ -137,8 +123,8 @@ TSounds HungarianSounds(std::string_view word)
         letters.clear();
     };
     for (const char ch : word) {
-        const unsigned char c = Lower(static_cast<unsigned char>(ch));
-        if (IsLetter(c))
+        const unsigned char c = os::AnsiToLower(static_cast<unsigned char>(ch));
+        if (os::IsAnsiLetter(c))
             letters.push_back(c);
         else
             flush();
@@ -153,7 +139,7 @@ namespace {
 constexpr std::array<std::uint8_t, 256> kVowelOf = [] {
     std::array<std::uint8_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        const unsigned char c = Lower(static_cast<unsigned char>(b));
+        const unsigned char c = os::AnsiToLower(static_cast<unsigned char>(b));
         table[b] = IsVowel(c) ? c : c == 'y' ? 1 : 0;
     }
     return table;
@@ -171,7 +157,7 @@ std::size_t LastHungarianVowels(std::string_view word, std::size_t count, std::u
             vowels[found++] = vowel;
         } else if (vowel == 1) {
             // y after g, l, n or t spells a consonant with it
-            const unsigned char before = i >= 2 ? Lower(static_cast<unsigned char>(word[i - 2])) : 0;
+            const unsigned char before = i >= 2 ? os::AnsiToLower(static_cast<unsigned char>(word[i - 2])) : 0;
             if (before != 'g' && before != 'l' && before != 'n' && before != 't')
                 vowels[found++] = 'i';
         }

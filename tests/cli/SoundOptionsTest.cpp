@@ -83,6 +83,12 @@ TEST_F(SoundOptionsTest, StrengthOrderKeepsTheHits)
     // English by pronunciation: glove (-ove, sounding alike) before move.
     const auto english = Run({"--order", "strength", "--dictionary", "angol", "love"});
     EXPECT_LT(Position(english.out, "glove"), Position(english.out, "move"));
+    // Matching vowels before more sounds: fire (AY ER, as wire may be said)
+    // before squire (W AY R, one vowel).
+    const auto wire = Run({"--order", "strength", "--sound", "wire"});
+    ASSERT_EQ(wire.exitCode, 0) << wire.err;
+    ASSERT_TRUE(Lists(wire.out, "squire"));
+    EXPECT_LT(Position(wire.out, "fire"), Position(wire.out, "squire"));
 }
 
 TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)

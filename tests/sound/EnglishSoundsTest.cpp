@@ -43,6 +43,12 @@ TEST(EnglishSounds, SecondaryStressWhenThereIsNoPrimary)
     EXPECT_EQ(a->RhymeStart, 1u);
 }
 
+TEST(EnglishSounds, LettersWithoutAPronunciationCountWithoutCase)
+{
+    EXPECT_EQ(LetterSounds("CAF\xC9"), LetterSounds("caf\xE9")); // CAFÉ, café in Windows-1250
+    EXPECT_NE(LetterSounds("cafe"), LetterSounds("caf\xE9"));
+}
+
 TEST(EnglishSounds, InvalidCodesAreRefused)
 {
     for (const char *codes : {"", "C", "C3", "jC1y", "j C1", "1", "Z1"})

@@ -79,6 +79,30 @@ TEST(HungarianSounds, SameAndDifferentSounds)
         EXPECT_EQ(HungarianSounds(row.a) == HungarianSounds(row.b), row.same) << row.a << " / " << row.b;
 }
 
+TEST(HungarianSounds, EveryLetterOfTheCodePageSoundsInEitherCase)
+{
+    struct TRow {
+        const char *name;
+        std::string capital, small; // in Windows-1250
+    };
+    const TRow rows[] = {
+        {"Š", "\x8A", "\x9A"}, {"Ś", "\x8C", "\x9C"}, {"Ť", "\x8D", "\x9D"}, {"Ž", "\x8E", "\x9E"},
+        {"Ź", "\x8F", "\x9F"}, {"Ł", "\xA3", "\xB3"}, {"Ą", "\xA5", "\xB9"}, {"Ş", "\xAA", "\xBA"},
+        {"Ż", "\xAF", "\xBF"}, {"Ľ", "\xBC", "\xBE"}, {"É", "\xC9", "\xE9"}, {"Ő", "\xD5", "\xF5"},
+    };
+    for (const TRow &row : rows) {
+        EXPECT_EQ(HungarianSounds(row.small + "ala").size(), 4u) << row.name; // šala
+        EXPECT_EQ(HungarianSounds(row.capital + "ala"), HungarianSounds(row.small + "ala")) << row.name;
+    }
+    // × and ÷ are signs between letters, not letters: a sound each side.
+    EXPECT_EQ(HungarianSounds("a\xD7"
+                              "b"),
+              HungarianSounds("a b"));
+    EXPECT_EQ(HungarianSounds("a\xF7"
+                              "b"),
+              HungarianSounds("a b"));
+}
+
 TEST(HungarianSounds, LastVowelsWithoutSpellingOut)
 {
     // The search's shortcut must find the vowels HungarianSounds finds,

@@ -1,3 +1,4 @@
+#include "sound/EnglishSounds.h"
 #include "sound/HungarianSounds.h"
 #include "sound/RhymeStrength.h"
 
@@ -47,6 +48,37 @@ TEST(RhymeStrength, StrongestFirstTiesInListOrder)
     };
     for (const TRow &row : rows)
         EXPECT_EQ(Strongest(row.query, row.list), row.expected) << row.query;
+}
+
+TEST(RhymeStrength, CommonEndingCountsItsSoundsItsVowelsAndTheVowelsThatEchoOn)
+{
+    struct TRow {
+        TSounds a, b;
+        int sounds, vowels, echoVowels;
+        const char *pair;
+    };
+    const auto english = [](const char *codes) { return ParsePronunciation(codes).value().Sounds; };
+    const TRow rows[] = {
+        // Pairs where the three counts differ, so that each is seen apart.
+        {english("uF1o"), english("piuF1o"), 3, 1, 1, "wire (W AY R) / squire"},
+        {english("uF1H0"), english("eF1H0"), 2, 2, 2, "wire (W AY ER) / fire"},
+        {english("uF1H0"), english("piuF1o"), 0, 0, 0, "wire (W AY ER) / squire"},
+        {HungarianSounds("szerelem"), HungarianSounds("kegyelem"), 4, 2, 3, "szerelem / kegyelem"},
+        {HungarianSounds("szerelem"), HungarianSounds(kFelelem), 4, 2, 2, "szerelem / félelem"},
+        // ll is another sound than l, yet the vowels before it agree
+        {HungarianSounds("szerelem"), HungarianSounds("jellem"), 2, 1, 2, "szerelem / jellem"},
+        {HungarianSounds("vagyok"), HungarianSounds("hagyok"), 4, 2, 2, "vagyok / hagyok"},
+        {HungarianSounds("harap"), HungarianSounds("csap"), 2, 1, 1, "harap / csap"},
+        {HungarianSounds("harap"), HungarianSounds("harap"), 5, 2, 2, "harap / harap"},
+    };
+    for (const TRow &row : rows) {
+        const TRhymeStrength strength = CommonEnding(row.a, row.b);
+        EXPECT_EQ(strength.Sounds, row.sounds) << row.pair;
+        EXPECT_EQ(strength.Vowels, row.vowels) << row.pair;
+        EXPECT_EQ(strength.EchoVowels, row.echoVowels) << row.pair;
+        EXPECT_FALSE(strength.Perfect) << row.pair; // English alone decides that, elsewhere
+        EXPECT_EQ(CommonEnding(row.b, row.a), strength) << row.pair << " the other way round";
+    }
 }
 
 TEST(RhymeStrength, TwoSyllablesBeatOne)

@@ -9,6 +9,13 @@ set(ZENGERO_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/zengero CACHE STRING
 # the tarball, installed only for the package.
 install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
 install(FILES ${zengero_data_files} DESTINATION ${ZENGERO_PROGRAM_DIR} COMPONENT program)
+# zengero-search's compiled catalogues, in the folder beside it where it
+# looks for them.
+foreach(catalogue ${ZENGERO_CATALOGUES})
+  get_filename_component(folder ${catalogue} DIRECTORY)
+  install(FILES ${ZENGERO_OUTPUT_DIR}/${catalogue} DESTINATION ${ZENGERO_PROGRAM_DIR}/${folder} COMPONENT program)
+  install(FILES ${ZENGERO_OUTPUT_DIR}/${catalogue} DESTINATION ${folder} COMPONENT portable EXCLUDE_FROM_ALL)
+endforeach()
 install(TARGETS ${zengero_program_targets} RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 # The read-me names the author and the home page (build settings).
 configure_file(linux/README.txt.in README.txt @ONLY)
@@ -33,14 +40,26 @@ endfunction()
 # zengero-search's manual page and bash completion: where man and
 # bash-completion look under the prefix, and beside the program in the
 # tarball.
-# The page is compressed, as Debian's man pages are, where man looks;
-# man -l reads the plain one in the tarball.
-set(compressed_page ${CMAKE_CURRENT_BINARY_DIR}/man/en/zengero-search.1.gz)
-zengero_compress(${ZENGERO_MANUAL_PAGE} ${compressed_page} zengero-search-docs)
-install(FILES ${compressed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
+# The pages are compressed, as Debian's man pages are, where man looks:
+# English in man1, the others in <language>/man1, so that man follows the
+# locale; man -l reads the plain ones in the tarball (zengero-search.hu.1).
+set(portable_pages)
+foreach(language en ${ZENGERO_LANGUAGES})
+  list(FIND ZENGERO_MANUAL_PAGES_LANGUAGES ${language} index)
+  list(GET ZENGERO_MANUAL_PAGES ${index} page)
+  set(compressed_page ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/zengero-search.1.gz)
+  zengero_compress(${page} ${compressed_page} zengero-search-docs)
+  if(language STREQUAL "en")
+    install(FILES ${compressed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
+    install(FILES ${page} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+  else()
+    install(FILES ${compressed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1 COMPONENT desktop)
+    install(FILES ${page} DESTINATION . RENAME zengero-search.${language}.1 COMPONENT portable EXCLUDE_FROM_ALL)
+  endif()
+endforeach()
 install(FILES ${ZENGERO_BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME zengero-search COMPONENT desktop)
-install(FILES ${ZENGERO_MANUAL_PAGE} ${ZENGERO_BASH_COMPLETION} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES ${ZENGERO_BASH_COMPLETION} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
 set(desktop_entry)
 if(zengero_window_file)

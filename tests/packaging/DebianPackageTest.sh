@@ -69,6 +69,10 @@ export MANPATH="$root/usr/share/man"
 [ "$(man -w zengero-search)" = "$root/usr/share/man/man1/zengero-search.1.gz" ] ||
   fail "man finds $(man -w zengero-search 2>&1)"
 LC_ALL=C.UTF-8 MANWIDTH=80 man zengero-search 2>&1 | grep -q -- '--dictionary' || fail "man shows no options"
+# In a Hungarian locale, the Hungarian page.
+[ "$(LC_ALL=hu_HU.UTF-8 man -w zengero-search)" = "$root/usr/share/man/hu/man1/zengero-search.1.gz" ] ||
+  fail "man finds no Hungarian page: $(LC_ALL=hu_HU.UTF-8 man -w zengero-search 2>&1)"
+LC_ALL=hu_HU.UTF-8 MANWIDTH=80 man zengero-search 2>&1 | grep -q 'KAPCSOLÓK' || fail "the Hungarian page is not Hungarian"
 if [ -n "$window" ]; then
   [ "$(man -w "$window")" = "$root/usr/share/man/man1/$window.1.gz" ] || fail "man finds $(man -w "$window" 2>&1)"
   [ "$(LC_ALL=hu_HU.UTF-8 man -w "$window")" = "$root/usr/share/man/hu/man1/$window.1.gz" ] ||

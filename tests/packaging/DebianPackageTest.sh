@@ -27,6 +27,7 @@ architecture=$(dpkg --print-architecture)
 
 # Debian's own checks: no error and no warning (lintian.log lists the rest).
 lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 || fail "lintian: $(cat "$scratch/lintian.log")"
+echo "lintian $(basename "$package"): no error, no warning"
 
 # The libraries come from dpkg-shlibdeps: the C library, and Qt with the window.
 depends=$(dpkg-deb -f "$package" Depends)
@@ -44,6 +45,7 @@ touch "$root/var/lib/dpkg/status"
 dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends --force-not-root --force-bad-path)
 "${dpkg_root[@]}" --install "$package" >"$scratch/dpkg.log" 2>&1 || fail "dpkg --install: $(cat "$scratch/dpkg.log")"
 "${dpkg_root[@]}" --status zengero | grep -qx 'Status: install ok installed' || fail "dpkg does not list it installed"
+echo "installed with dpkg --root: $(find "$root" ! -type d ! -path "$root/var/*" | wc -l) files; Depends: $depends"
 
 # The layout of `cmake --install`: the program folder, the launchers.
 expect_folder "$root/usr/lib/zengero" "${program_files[@]}"
@@ -63,6 +65,7 @@ grep -qF "$(head -1 "$build/bin/NOTICE")" "$root/usr/share/doc/zengero/copyright
 query=(--dictionary magyarag ház)
 expect_same_search "$root/usr/bin/zengero-search"
 grep -qx 'lakóház' "$scratch/out" || fail "ház finds no lakóház: $(head -3 "$scratch/out")"
+echo "/usr/bin/zengero-search ${query[*]}, from another folder: $(head -3 "$scratch/out" | paste -sd ' ') ... $(cat "$scratch/err")"
 
 # man finds the page by the name alone, and shows it.
 export MANPATH="$root/usr/share/man"
@@ -73,6 +76,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man zengero-search 2>&1 | grep -q -- '--dictionary' |
 [ "$(LC_ALL=hu_HU.UTF-8 man -w zengero-search)" = "$root/usr/share/man/hu/man1/zengero-search.1.gz" ] ||
   fail "man finds no Hungarian page: $(LC_ALL=hu_HU.UTF-8 man -w zengero-search 2>&1)"
 LC_ALL=hu_HU.UTF-8 MANWIDTH=80 man zengero-search 2>&1 | grep -q 'KAPCSOLÓK' || fail "the Hungarian page is not Hungarian"
+echo "man -w zengero-search: $(man -w zengero-search); in hu_HU.UTF-8: $(LC_ALL=hu_HU.UTF-8 man -w zengero-search)"
 if [ -n "$window" ]; then
   [ "$(man -w "$window")" = "$root/usr/share/man/man1/$window.1.gz" ] || fail "man finds $(man -w "$window" 2>&1)"
   [ "$(LC_ALL=hu_HU.UTF-8 man -w "$window")" = "$root/usr/share/man/hu/man1/$window.1.gz" ] ||
@@ -91,6 +95,7 @@ if [ -n "$window" ]; then
   [ -x "$root/usr/bin/$window" ] || fail "/usr/bin/$window is missing"
   [ -f "$root/usr/share/icons/hicolor/256x256/apps/$id.png" ] || fail "the icon is missing"
   appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli rejects the metainfo"
+  echo "desktop entry: ${entry#"$root"}, $(grep ^Exec= "$entry")"
 fi
 
 # Removed, it leaves nothing but dpkg's own empty database.
@@ -101,4 +106,5 @@ left=$(cd "$root" && find . -mindepth 1 -type d ! -path './var' ! -path './var/l
   ! -path './var/lib/dpkg/*' -printf '%P\n')
 [ -z "$left" ] || fail "after removal these folders are left: $left"
 ! grep -q '^Package: zengero$' "$root/var/lib/dpkg/status" || fail "dpkg still lists the package"
+echo "purged: nothing left but dpkg's own database"
 echo "PASS"

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "os/Translation.h"
 #include "search/Dictionaries.h"
 
 #include <algorithm>
@@ -29,10 +30,10 @@ std::string ListOfNames(bool markDefault)
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            text += i + 1 == names.size() ? " or " : ", ";
+            text += i + 1 == names.size() ? os::Translate(" or ") : ", ";
         text += names[i];
         if (markDefault && static_cast<int>(i) == kDefaultDictionary)
-            text += " (default)";
+            text += os::Translate(" (default)");
     }
     return text;
 }
@@ -41,48 +42,48 @@ std::string ListOfNames(bool markDefault)
 
 std::string UsageText()
 {
-    const std::string intro = "Usage: zengero-search [OPTIONS] [--] QUERY\n"
-                              "\n"
-                              "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
-                              "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
-                              "standard error.\n"
-                              "\n";
-    const std::string dictionary = "  --dictionary NAME  " + ListOfNames(true) + ":\n";
-    const std::string rest = "                     the word list of that name next to this program\n"
-                             "  --word-list PATH   read any word list instead\n"
-                             "  --suffix N         trailing characters shared with QUERY (default 3)\n"
-                             "  --percent N        minimum letter overlap in percent (default 10)\n"
-                             "  --min-length N     words of at least N+1 characters (default 3)\n"
-                             "  --max-length N     words of at most N+1 characters (default 50)\n"
-                             "  --raw              QUERY and the hits are bytes of the word list's code\n"
-                             "                     page, passed unchanged; otherwise QUERY is taken as\n"
-                             "                     UTF-8 and converted to Windows-1250, and the hits are\n"
-                             "                     converted to UTF-8\n"
-                             "  --order strength   strongest rhymes first, by sound: for Hungarian the\n"
-                             "                     sounds the letters spell (cs, gy, sz, ... one sound,\n"
-                             "                     ly as j, long and short apart), matching vowels\n"
-                             "                     weighing most; for English (angol, --sound) the\n"
-                             "                     pronunciation\n"
-                             "                     (e.g. --order strength szerelem)\n"
-                             "  --assonance N      Hungarian vowel rhyme: hits are words whose last N\n"
-                             "                     vowels are QUERY's, whatever the consonants; replaces\n"
-                             "                     --suffix (e.g. --assonance 2 vagyok finds maradok)\n"
-                             "  --sound            English rhyme by pronunciation (CMU Pronouncing\n"
-                             "                     Dictionary): hits sound alike from the last stressed\n"
-                             "                     vowel on and lie in the length window; words without\n"
-                             "                     a pronunciation go by the letter rule; takes the\n"
-                             "                     angol list (e.g. --sound through finds blue, view)\n"
-                             "  --help             show this text\n"
-                             "  --version          show the program's name and version\n"
-                             "  --                 ends the options\n"
-                             "\n"
-                             "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
-                             "the word list cannot be read or the hits cannot be written (the message\n"
-                             "goes to standard error), 2 for a command line that cannot be understood.\n"
-                             "The English rules of --sound and --order strength also read angol.kiejtes\n"
-                             "next to this program, and exit with 1 when it is missing or damaged; a\n"
-                             "QUERY with fewer vowels than --assonance asks for exits with 2.\n";
-    return intro + dictionary + rest;
+    return os::FillIn(os::Translate("Usage: zengero-search [OPTIONS] [--] QUERY\n"
+                                    "\n"
+                                    "Lists the words of a word list that rhyme with QUERY, one per line, in the\n"
+                                    "order of the list, then writes the hit count (\"Találatok: N db\") to\n"
+                                    "standard error.\n"
+                                    "\n"
+                                    "  --dictionary NAME  %s:\n"
+                                    "                     the word list of that name next to this program\n"
+                                    "  --word-list PATH   read any word list instead\n"
+                                    "  --suffix N         trailing characters shared with QUERY (default 3)\n"
+                                    "  --percent N        minimum letter overlap in percent (default 10)\n"
+                                    "  --min-length N     words of at least N+1 characters (default 3)\n"
+                                    "  --max-length N     words of at most N+1 characters (default 50)\n"
+                                    "  --raw              QUERY and the hits are bytes of the word list's code\n"
+                                    "                     page, passed unchanged; otherwise QUERY is taken as\n"
+                                    "                     UTF-8 and converted to Windows-1250, and the hits are\n"
+                                    "                     converted to UTF-8\n"
+                                    "  --order strength   strongest rhymes first, by sound: for Hungarian the\n"
+                                    "                     sounds the letters spell (cs, gy, sz, ... one sound,\n"
+                                    "                     ly as j, long and short apart), matching vowels\n"
+                                    "                     weighing most; for English (angol, --sound) the\n"
+                                    "                     pronunciation\n"
+                                    "                     (e.g. --order strength szerelem)\n"
+                                    "  --assonance N      Hungarian vowel rhyme: hits are words whose last N\n"
+                                    "                     vowels are QUERY's, whatever the consonants; replaces\n"
+                                    "                     --suffix (e.g. --assonance 2 vagyok finds maradok)\n"
+                                    "  --sound            English rhyme by pronunciation (CMU Pronouncing\n"
+                                    "                     Dictionary): hits sound alike from the last stressed\n"
+                                    "                     vowel on and lie in the length window; words without\n"
+                                    "                     a pronunciation go by the letter rule; takes the\n"
+                                    "                     angol list (e.g. --sound through finds blue, view)\n"
+                                    "  --help             show this text\n"
+                                    "  --version          show the program's name and version\n"
+                                    "  --                 ends the options\n"
+                                    "\n"
+                                    "Numbers are signed 32-bit integers. Exit status: 0 after a search, 1 when\n"
+                                    "the word list cannot be read or the hits cannot be written (the message\n"
+                                    "goes to standard error), 2 for a command line that cannot be understood.\n"
+                                    "The English rules of --sound and --order strength also read angol.kiejtes\n"
+                                    "next to this program, and exit with 1 when it is missing or damaged; a\n"
+                                    "QUERY with fewer vowels than --assonance asks for exits with 2.\n"),
+                      {ListOfNames(true)});
 }
 
 namespace {
@@ -101,7 +102,8 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
     std::int32_t value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (begin == end || error != std::errc() || stop != end)
-        throw EUsageError(option + " needs a whole number from -2147483648 to 2147483647, not \"" + text + "\"");
+        throw EUsageError(os::FillIn(
+            os::Translate("%s needs a whole number from -2147483648 to 2147483647, not \"%s\""), {option, text}));
     return value;
 }
 
@@ -111,7 +113,7 @@ int ParseDictionary(const std::string &name)
     for (std::size_t i = 0; i < names.size(); ++i)
         if (name == names[i])
             return static_cast<int>(i);
-    throw EUsageError("--dictionary takes " + ListOfNames(false) + ", not \"" + name + "\"");
+    throw EUsageError(os::FillIn(os::Translate("--dictionary takes %s, not \"%s\""), {ListOfNames(false), name}));
 }
 
 } // namespace
@@ -156,7 +158,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         }
         const auto value = [&]() -> const std::string & {
             if (i + 1 >= arguments.size())
-                throw EUsageError(argument + " needs a value");
+                throw EUsageError(os::FillIn(os::Translate("%s needs a value"), {argument}));
             return arguments[++i];
         };
         if (argument == "--dictionary") {
@@ -164,12 +166,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             dictionaryGiven = true;
         } else if (argument == "--order") {
             if (value() != "strength")
-                throw EUsageError("--order takes strength, not \"" + arguments[i] + "\"");
+                throw EUsageError(os::FillIn(os::Translate("--order takes strength, not \"%s\""), {arguments[i]}));
             line.OrderByStrength = true;
         } else if (argument == "--assonance") {
             line.Assonance = ParseNumber(argument, value());
             if (line.Assonance < 1)
-                throw EUsageError("--assonance needs at least 1 vowel, not \"" + arguments[i] + "\"");
+                throw EUsageError(
+                    os::FillIn(os::Translate("--assonance needs at least 1 vowel, not \"%s\""), {arguments[i]}));
         } else if (argument == "--word-list")
             line.WordList = value();
         else if (argument == "--suffix")
@@ -181,19 +184,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
         else if (argument == "--max-length")
             line.Settings.MaxLength = ParseNumber(argument, value());
         else
-            throw EUsageError("unknown option " + argument);
+            throw EUsageError(os::FillIn(os::Translate("unknown option %s"), {argument}));
     }
     if (line.Help || line.Version)
         return line;
     if (line.Sound && line.Assonance > 0)
-        throw EUsageError("--sound and --assonance cannot be combined");
+        throw EUsageError(os::Translate("--sound and --assonance cannot be combined"));
     if (line.Sound) {
         if (dictionaryGiven && line.Dictionary != EnglishDictionary())
-            throw EUsageError("--sound searches the English list angol");
+            throw EUsageError(os::Translate("--sound searches the English list angol"));
         line.Dictionary = EnglishDictionary();
     }
     if (operands.size() != 1)
-        throw EUsageError(operands.empty() ? "a QUERY is needed" : "only one QUERY may be given (quote a phrase)");
+        throw EUsageError(operands.empty() ? os::Translate("a QUERY is needed")
+                                           : os::Translate("only one QUERY may be given (quote a phrase)"));
     line.QueryIndex = operands.front();
     line.Query = arguments[line.QueryIndex];
     return line;

@@ -5,6 +5,7 @@
 #include "os/BuildSettings.h"
 #include "cli/SoundOptions.h"
 #include "os/Exceptions.h"
+#include "os/Translation.h"
 #include "os/TextCodec.h"
 #include "search/ErrorBoxText.h"
 #include "search/SearchRun.h"
@@ -24,7 +25,9 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
         if (line.Raw && !line.Help && !line.Version && line.QueryIndex < rawArguments.size())
             line.Query = rawArguments[line.QueryIndex];
     } catch (const EUsageError &error) {
-        std::fprintf(messages, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
+        std::fputs(
+            os::FillIn(os::Translate("zengero-search: %s\nTry 'zengero-search --help'.\n"), {error.what()}).c_str(),
+            messages);
         return 2;
     }
     if (line.Help) {
@@ -46,7 +49,9 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
         else
             RunSearch(window, open);
     } catch (const EQueryError &error) {
-        std::fprintf(messages, "zengero-search: %s\nTry 'zengero-search --help'.\n", error.what());
+        std::fputs(
+            os::FillIn(os::Translate("zengero-search: %s\nTry 'zengero-search --help'.\n"), {error.what()}).c_str(),
+            messages);
         return 2;
     } catch (...) {
         const std::string message = FailureMessage(std::current_exception());

@@ -3,6 +3,7 @@
 #include "cli/SoundSearch.h"
 #include "cli/StrengthOrderWindow.h"
 #include "os/ProgramDirectory.h"
+#include "os/Translation.h"
 #include "sound/HungarianSounds.h"
 
 #include <memory>
@@ -25,8 +26,10 @@ void RunSoundOptions(const TCommandLine &line, TSearchWindow &window, const TWor
     const auto vowels = static_cast<std::size_t>(line.Assonance);
     const sound::TSounds querySounds = sound::HungarianSounds(query);
     if (vowels > 0 && sound::LastVowels(querySounds, vowels).size() < vowels)
-        throw EQueryError("--assonance " + std::to_string(vowels) + " needs a QUERY with at least "
-                          + std::to_string(vowels) + (vowels == 1 ? " vowel" : " vowels"));
+        throw EQueryError(os::FillIn(vowels == 1
+                                         ? os::Translate("--assonance %s needs a QUERY with at least %s vowel")
+                                         : os::Translate("--assonance %s needs a QUERY with at least %s vowels"),
+                                     {std::to_string(vowels), std::to_string(vowels)}));
 
     std::optional<sound::TPronunciations> pronunciations;
     // Needed by the English rule and the English order, not by assonance.

@@ -1,6 +1,7 @@
 #include "sound/Pronunciations.h"
 
 #include "os/FileAccess.h"
+#include "os/Translation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +13,8 @@ namespace {
 
 [[noreturn]] void Damaged(std::size_t line, const std::string &why)
 {
-    throw EPronunciationError(std::string(kPronunciationFileName) + " is damaged: line " + std::to_string(line) + " "
-                              + why);
+    throw EPronunciationError(
+        os::FillIn(os::Translate("%s is damaged: line %s %s"), {kPronunciationFileName, std::to_string(line), why}));
 }
 
 // One or more pronunciations, single spaces between: what
@@ -44,14 +45,15 @@ bool ValidCodes(std::string_view codes)
 TPronunciations TPronunciations::FromBytes(std::string bytes)
 {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        throw EPronunciationError(std::string(kPronunciationFileName) + " is damaged: it is too large");
+        throw EPronunciationError(
+            os::FillIn(os::Translate("%s is damaged: it is too large"), {kPronunciationFileName}));
     TPronunciations result;
     result.bytes_ = std::move(bytes);
     const std::string_view text = result.bytes_;
     std::size_t line = 1;
     std::size_t at = text.find('\n');
     if (at == std::string_view::npos || text.substr(0, at) != kPronunciationHeader)
-        Damaged(line, "is not \"" + std::string(kPronunciationHeader) + "\"");
+        Damaged(line, os::FillIn(os::Translate("is not \"%s\""), {kPronunciationHeader}));
     ++at;
     std::string_view previous;
     result.entries_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
@@ -59,16 +61,16 @@ TPronunciations TPronunciations::FromBytes(std::string bytes)
         ++line;
         const std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
-            Damaged(line, "has no line end");
+            Damaged(line, os::Translate("has no line end"));
         const std::string_view row = text.substr(at, end - at);
         const std::size_t tab = row.find('\t');
         if (tab == std::string_view::npos || tab == 0)
-            Damaged(line, "is not a word, a TAB and its pronunciations");
+            Damaged(line, os::Translate("is not a word, a TAB and its pronunciations"));
         const std::string_view word = row.substr(0, tab);
         if (!result.entries_.empty() && !(previous < word))
-            Damaged(line, "is out of order");
+            Damaged(line, os::Translate("is out of order"));
         if (!ValidCodes(row.substr(tab + 1)))
-            Damaged(line, "has a pronunciation that cannot be read");
+            Damaged(line, os::Translate("has a pronunciation that cannot be read"));
         result.entries_.push_back(TEntry{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at + tab),
                                          static_cast<std::uint32_t>(end)});
         previous = word;
@@ -96,7 +98,8 @@ TPronunciations TPronunciations::Open(const std::string &path)
         }
         bytes.resize(filled);
     } catch (const EInOutError &error) {
-        throw EPronunciationError("The pronunciations " + path + " cannot be read: " + error.Message());
+        throw EPronunciationError(
+            os::FillIn(os::Translate("The pronunciations %s cannot be read: %s"), {path, error.Message()}));
     }
     return FromBytes(std::move(bytes));
 }

@@ -1,7 +1,9 @@
 # Writes the bash completion from the program's --help, so that an option
 # added there is completed too.
 #   cmake -DPROGRAM=zengero-search -DTEMPLATE=zengero-search.bash.in -DOUTPUT=zengero-search -P MakeCompletion.cmake
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+# The options are read from the English text, whatever the builder's locale.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANGUAGE= ${PROGRAM} --help OUTPUT_VARIABLE help
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed: ${status}")
 endif()

@@ -29,7 +29,7 @@ done
 # zengero-search's manual page and completion, where man and bash-completion
 # look under the prefix.
 here=$(dirname "$0")
-bash "$here/../cli/ManualPageTest.sh" "$prefix/share/man/man1/zengero-search.1" "$prefix/bin/zengero-search" ||
+bash "$here/../cli/ManualPageTest.sh" "$prefix/share/man/man1/zengero-search.1.gz" "$prefix/bin/zengero-search" ||
   fail "the installed manual page"
 MANPATH="$prefix/share/man" man -w zengero-search >/dev/null 2>&1 || fail "man does not find zengero-search"
 bash "$here/../cli/CompletionTest.sh" "$prefix/share/bash-completion/completions/zengero-search" ||

@@ -19,7 +19,7 @@ tarballs=("$scratch"/package/zengero-*-linux-*.tar.gz)
 mkdir "$scratch/fresh"
 tar -xzf "${tarballs[0]}" -C "$scratch/fresh"
 folder="$scratch/fresh/$(basename "${tarballs[0]}" .tar.gz)"
-expect_folder "$folder" "${program_files[@]}" README.txt zengero-search.1 zengero-search.bash
+expect_folder "$folder" "${program_files[@]}" README.txt zengero-search.1 zengero-search.hu.1 zengero-search.bash
 for setting in "$ZENGERO_AUTHOR_NAME" "$ZENGERO_CONTACT_ADDRESS" "$ZENGERO_HOMEPAGE_URL"; do
   grep -qF "$setting" "$folder/README.txt" || fail "README.txt does not name $setting"
 done

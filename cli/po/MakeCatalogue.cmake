@@ -1,0 +1,57 @@
+# Writes a catalogue of gettext's PO format as a C++ table, for Windows,
+# where the program has no gettext:
+#   cmake -DPO=hu.po -DNAME=kHungarianCatalogue -DOUTPUT=HungarianCatalogue.h -P MakeCatalogue.cmake
+# PO strings are C string literals, so their pieces are copied as they
+# stand. The header and untranslated or fuzzy entries are left out, as
+# gettext leaves them.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${PO} text)
+# Keep semicolons out of CMake's lists.
+string(REPLACE ";" "<semicolon>" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+set(rows)
+set(id)
+set(str)
+set(field)
+set(fuzzy OFF)
+macro(finish_entry)
+  if(field STREQUAL "str" AND NOT id STREQUAL "\"\"" AND NOT str MATCHES "^(\"\")*$" AND NOT fuzzy)
+    string(APPEND rows "    {${id},\n     ${str}},\n")
+  endif()
+  set(id)
+  set(str)
+  set(field)
+  set(fuzzy OFF)
+endmacro()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^msgid (\".*\")$")
+    set(next_id "${CMAKE_MATCH_1}") # finish_entry matches too
+    finish_entry()
+    set(id "${next_id}")
+    set(field id)
+  elseif(line MATCHES "^msgstr (\".*\")$")
+    set(str "${CMAKE_MATCH_1}")
+    set(field str)
+  elseif(line MATCHES "^(\".*\")$")
+    if(field STREQUAL "id")
+      string(APPEND id " ${CMAKE_MATCH_1}")
+    elseif(field STREQUAL "str")
+      string(APPEND str " ${CMAKE_MATCH_1}")
+    endif()
+  elseif(line MATCHES "^#,.*fuzzy")
+    finish_entry()
+    set(fuzzy ON)
+  elseif(line MATCHES "^(msgctxt|msgid_plural|msgstr\\[)")
+    message(FATAL_ERROR "${PO}: contexts and plural forms are not supported: ${line}")
+  endif()
+endforeach()
+finish_entry()
+if(rows STREQUAL "")
+  message(FATAL_ERROR "${PO} holds no translation")
+endif()
+string(REPLACE "<semicolon>" ";" rows "${rows}")
+file(WRITE ${OUTPUT}.new "// Generated from ${PO} by MakeCatalogue.cmake.\n#pragma once\n\n#include \"os/Translation.h\"\n\n"
+     "namespace zengero::cli {\n\ninline constexpr os::TTranslation ${NAME}[] = {\n${rows}};\n\n} // namespace zengero::cli\n")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

@@ -57,7 +57,6 @@ public:
     TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
     void ClearHits() override { hits_ = 0; }
     void AppendHit(std::string_view) override { ++hits_; }
-    std::int64_t HitCount() const override { return hits_; }
     std::string Query() const override { return query_; }
     TSearchSettings Settings() const override { return {}; }
     int CheckedDictionary() const override { return dictionary_; }

@@ -69,6 +69,17 @@ private:
     std::int64_t hits_ = 0;
 };
 
+// What a search does to the hit list, on either toolkit's list box: emptied,
+// filled with `count` copies of `word` and told its count, in one update.
+template <typename TListBox> void RefillListBox(TListBox &listBox, std::string_view word, int count)
+{
+    listBox.BeginUpdate();
+    listBox.Clear();
+    for (int i = 0; i < count; ++i)
+        listBox.Append(word);
+    listBox.EndUpdate();
+}
+
 // One toolkit's main window as the scenario drives it. Texts are UTF-8.
 class TTimedWindow {
 public:

@@ -53,7 +53,6 @@ public:
     std::int64_t hits = 0;
     void ClearHits() override { hits = 0; }
     void AppendHit(std::string_view) override { ++hits; }
-    std::int64_t HitCount() const override { return hits; }
     std::string Query() const override { return "alma"; }
     TSearchSettings Settings() const override { return {}; }
     int CheckedDictionary() const override { return 1; }

@@ -57,7 +57,6 @@ public:
     TCountingWindow(std::string query, int dictionary) : query_(std::move(query)), dictionary_(dictionary) {}
     void ClearHits() override { hits_ = 0; }
     void AppendHit(std::string_view) override { ++hits_; }
-    std::int64_t HitCount() const override { return hits_; }
     std::string Query() const override { return query_; }
     TSearchSettings Settings() const override { return {}; }
     int CheckedDictionary() const override { return dictionary_; }
@@ -69,6 +68,17 @@ private:
     int dictionary_;
     std::int64_t hits_ = 0;
 };
+
+// What a search does to the hit list, on either toolkit's list box: emptied,
+// filled with `count` copies of `word` and told its count, in one update.
+template <typename TListBox> void RefillListBox(TListBox &listBox, std::string_view word, int count)
+{
+    listBox.BeginUpdate();
+    listBox.Clear();
+    for (int i = 0; i < count; ++i)
+        listBox.Append(word);
+    listBox.EndUpdate();
+}
 
 // One toolkit's main window as the scenario drives it. Texts are UTF-8.
 class TTimedWindow {

@@ -1,18 +1,31 @@
 #include "cli/SearchCommand.h"
 
 #include "cli/CommandLine.h"
-#include "cli/ConsoleSearchWindow.h"
+#include "cli/ConsoleSink.h"
 #include "os/BuildSettings.h"
-#include "cli/SoundOptions.h"
 #include "os/Exceptions.h"
+#include "os/ProgramDirectory.h"
 #include "os/Translation.h"
 #include "os/TextCodec.h"
+#include "rhyme/PoetRhyme.h"
+#include "rhyme/StrengthOrderSink.h"
 #include "search/ErrorBoxText.h"
-#include "search/SearchRun.h"
+#include "search/Search.h"
+#include "sound/Pronunciations.h"
 
 #include <exception>
 
 namespace zengero::cli {
+
+namespace {
+
+rhyme::TRhymeOptions RhymeOptions(const TCommandLine &line)
+{
+    const bool english = !line.WordList && line.Dictionary == EnglishDictionary();
+    return {line.OrderByStrength, line.Assonance, line.Sound, english};
+}
+
+} // namespace
 
 int RunSearchCommand(const std::vector<std::string> &arguments, const std::vector<std::string> &rawArguments,
                      std::FILE *hits, std::FILE *messages)
@@ -40,15 +53,20 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
     }
 
     try {
-        TConsoleSearchWindow window(line, hits, messages);
-        const TWordListOpener open = [&](const TDictionaryInfo &dictionary) {
-            return line.WordList ? OpenWordList(*line.WordList) : OpenDictionary(dictionary);
-        };
-        if (line.OrderByStrength || line.Assonance > 0 || line.Sound)
-            RunSoundOptions(line, window, open);
-        else
-            RunSearch(window, open);
-    } catch (const EQueryError &error) {
+        const std::string query = line.Raw ? line.Query : os::UnicodeToAnsi(line.Query);
+        const rhyme::TPoetRhyme rhyme = rhyme::PoetRhyme(
+            RhymeOptions(line), query, ProgramDirectory() + std::string(sound::kPronunciationFileName));
+        const TDictionaryInfo &dictionary = kDictionaries.at(line.Dictionary);
+        TWordListReader reader = line.WordList ? OpenWordList(*line.WordList) : OpenDictionary(dictionary);
+        const TSearchRequest request{query, line.Settings, dictionary.NominalWordCount, rhyme.Rule};
+        TConsoleSink console(line.Raw, hits, messages);
+        if (rhyme.Strength) {
+            rhyme::TStrengthOrderSink ordered(console, rhyme.Strength);
+            Search(request, reader, ordered);
+        } else {
+            Search(request, reader, console);
+        }
+    } catch (const rhyme::EQueryError &error) {
         std::fputs(
             os::FillIn(os::Translate("zengero-search: %s\nTry 'zengero-search --help'.\n"), {error.what()}).c_str(),
             messages);

@@ -62,6 +62,9 @@ public:
     // A filter that lets no line through.
     static TLineFilter Nothing() { return TLineFilter(1, 0, {}); }
 
+    // True for Everything(): no line is worth skipping for.
+    bool PassesEverything() const { return minLength_ == 0 && lengthSpan_ == kNoLimit && ending_.empty(); }
+
     // The test in plain terms, for any line. Below minLength_ the
     // difference wraps round to a huge number.
     bool MayPass(std::string_view line) const

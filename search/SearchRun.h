@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/Progress.h"
 #include "search/SearchWindow.h"
 #include "search/WordListReader.h"
 
@@ -19,9 +20,6 @@ void RunSearch(TSearchWindow &window);
 // The same with the word list opened by `open` (a file of the user's choice,
 // or a test's fixture) instead of from the program's folder.
 void RunSearch(TSearchWindow &window, const TWordListOpener &open);
-
-// lines × 100 / nominal, halves to even.
-std::int64_t ProgressValue(std::int64_t linesRead, std::int32_t nominalWordCount);
 
 // "Találatok: N db", UTF-8.
 std::string HitCountCaption(std::int64_t hits);

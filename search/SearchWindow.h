@@ -8,9 +8,9 @@
 
 namespace zengero {
 
-// What a search run needs of the window that shows it. The Qt window, the
-// Win32 window, the command-line front end and the tests' fake each provide
-// these operations.
+// What a search run needs of the window that shows it: the controls it
+// reads and those that show its reports. The Qt window, the Win32 window and
+// the tests' fake each provide these operations.
 class TSearchWindow {
 public:
     virtual ~TSearchWindow() = default;
@@ -18,7 +18,6 @@ public:
     // The hit list.
     virtual void ClearHits() = 0;
     virtual void AppendHit(std::string_view word) = 0;
-    virtual std::int64_t HitCount() const = 0;
 
     // The query, in the word lists' code page, unchanged.
     virtual std::string Query() const = 0;

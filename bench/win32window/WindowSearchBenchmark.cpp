@@ -63,11 +63,7 @@ public:
     void ReadSettings() override { (void)SearchSettingsOf(form_); }
     void RefillHitList(std::string_view word, int count) override
     {
-        form_.ListBox1->BeginUpdate();
-        form_.ListBox1->Clear();
-        for (int i = 0; i < count; ++i)
-            form_.ListBox1->Append(word);
-        form_.ListBox1->EndUpdate();
+        bench::RefillListBox(*form_.ListBox1, word, count);
     }
 
 private:

@@ -1,8 +1,7 @@
 // The command line at its worst: settings at the ends of the 32-bit range
 // and beyond, a huge query. Each gives a clear error or a defined answer.
 
-#include "tests/support/RunProcess.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/cli/SearchProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,15 @@ using namespace zengero::testing_support;
 
 namespace {
 
-class BadCommandLineTest : public testing::Test {
+class BadCommandLineTest : public TSearchProgramFixture {
 protected:
     TProcessResult Search(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), {"--raw", "--word-list", list_.string()});
-        return RunProcess(ZENGERO_SEARCH_EXE, arguments, scratch_.Path().string());
+        return Run(arguments);
     }
 
     TTempDirectory dir_;
-    TTempDirectory scratch_;
     const std::string longWord_ = std::string(60, 'k') + "alma";
     const std::filesystem::path list_ = dir_.Write("lista.dat", "alma\r\npalma\r\n\r\nx\r\n" + longWord_ + "\r\n");
 };

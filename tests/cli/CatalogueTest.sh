@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cd "$source_dir"
-mapfile -t sources < <(find cli sound search os -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+mapfile -t sources < <(find cli rhyme sound search os -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword=Translate -o "$work/messages.pot" "${sources[@]}"
 count=$(($(grep -c "^msgid " "$work/messages.pot") - 1)) # without the header
 [ "$count" -gt 0 ] || fail "no text passes through Translate"

@@ -1,5 +1,4 @@
-#include "tests/support/RunProcess.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/cli/SearchProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,8 @@ using namespace zengero::testing_support;
 
 namespace {
 
-class SoundOptionsTest : public testing::Test {
+class SoundOptionsTest : public TSearchProgramFixture {
 protected:
-    TProcessResult Run(const std::vector<std::string> &arguments)
-    {
-        return RunProcess(ZENGERO_SEARCH_EXE, arguments, scratch_.Path().string());
-    }
-
     static bool Lists(const std::string &out, const std::string &word)
     {
         return ("\n" + out).find("\n" + word + "\n") != std::string::npos;
@@ -27,8 +21,6 @@ protected:
     {
         return ("\n" + out).find("\n" + word + "\n");
     }
-
-    TTempDirectory scratch_;
 };
 
 TEST_F(SoundOptionsTest, EnglishPerfectRhymesOnTheShippedList)

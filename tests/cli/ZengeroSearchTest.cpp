@@ -1,5 +1,4 @@
-#include "tests/support/RunProcess.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/cli/SearchProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,9 @@ using namespace zengero::testing_support;
 
 namespace {
 
-class ZengeroSearchTest : public testing::Test {
+class ZengeroSearchTest : public TSearchProgramFixture {
 protected:
-    TProcessResult Run(const std::vector<std::string> &arguments)
-    {
-        return RunProcess(ZENGERO_SEARCH_EXE, arguments, scratch_.Path().string());
-    }
-
     TTempDirectory dir_;
-    TTempDirectory scratch_;
 };
 
 TEST_F(ZengeroSearchTest, Utf8QueryAndHits)

@@ -21,7 +21,6 @@ public:
 
     void ClearHits() override { hits.clear(); }
     void AppendHit(std::string_view word) override { hits.emplace_back(word); }
-    std::int64_t HitCount() const override { return static_cast<std::int64_t>(hits.size()); }
     std::string Query() const override { return query; }
     TSearchSettings Settings() const override { return settings; }
     int CheckedDictionary() const override { return dictionary; }

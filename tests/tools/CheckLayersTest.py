@@ -21,6 +21,8 @@ HEADERS = [
     "os/ByteSource.h",
     "os/win32/WideConversion.h",
     "search/SearchRun.h",
+    "sound/HungarianSounds.h",
+    "rhyme/PoetRhyme.h",
     "export/HitListFile.h",
     "cli/CommandLine.h",
     "window/FormDescription.h",
@@ -47,6 +49,12 @@ ALLOWED = [
     ("tests/window/win32/Test.cpp", "WindowFixture.h"),
     ("window/FormDescription.cpp", "search/SearchRun.h"),
     ("bench/SearchBenchmark.cpp", "cli/CommandLine.h"),
+    # The poet's rules stand on the search and the sounds; the command line
+    # on them.
+    ("rhyme/PoetRhyme.cpp", "sound/HungarianSounds.h"),
+    ("rhyme/PoetRhyme.cpp", "search/SearchRun.h"),
+    ("cli/main.cpp", "rhyme/PoetRhyme.h"),
+    ("cli/main.cpp", "search/SearchRun.h"),
     # A layer's subfolders belong to it.
     ("search/scan/LineScanner.cpp", "os/FileAccess.h"),
     # System and toolkit headers where they belong.
@@ -79,6 +87,13 @@ REFUSED = [
     ("search/SearchRun.cpp", "tests/support/PaintCounter.h"),
     ("tools/screenshot.cpp", "bench/GeneratedWordList.h"),
     ("tools/screenshot.cpp", "tests/support/PaintCounter.h"),
+    # The windows know no sounds and no poet's rules; the search and the
+    # sounds stand apart.
+    ("window/FormDescription.cpp", "sound/HungarianSounds.h"),
+    ("window/qt/Form1.cpp", "rhyme/PoetRhyme.h"),
+    ("search/SearchRun.cpp", "sound/HungarianSounds.h"),
+    ("sound/HungarianSounds.cpp", "search/SearchRun.h"),
+    ("search/SearchRun.cpp", "rhyme/PoetRhyme.h"),
     # cli and window stand side by side.
     ("window/FormDescription.cpp", "cli/CommandLine.h"),
     ("window/qt/Form1.cpp", "cli/CommandLine.h"),
@@ -130,6 +145,22 @@ def check(source, included):
         return check_layers.faults(root)
 
 
+def link_check(extra_links=(), dropped=()):
+    """The link faults in a tree whose every layer builds a library zengero_X
+    and links the libraries of the folders its row names, less the links
+    in `dropped` and with those in `extra_links` ((folder, lower) pairs)."""
+    with tempfile.TemporaryDirectory() as root:
+        for folder, lower in check_layers.LAYERS.items():
+            links = [f"zengero_{g}" for g in lower if (folder, g) not in dropped]
+            links += [f"zengero_{g}" for f, g in extra_links if f == folder]
+            os.makedirs(os.path.join(root, folder))
+            with open(os.path.join(root, folder, "CMakeLists.txt"), "w", encoding="utf-8") as out:
+                out.write(f"# {folder}\nadd_library(zengero_{folder} STATIC x.cpp)\n")
+                if links:
+                    out.write(f"target_link_libraries(zengero_{folder}\n  PUBLIC {' '.join(links)} Qt6::Widgets)\n")
+        return check_layers.link_faults(root)
+
+
 class CheckLayersTest(unittest.TestCase):
     def test_allowed_includes_pass(self):
         for source, included in ALLOWED:
@@ -142,6 +173,18 @@ class CheckLayersTest(unittest.TestCase):
                 found = check(source, included)
                 self.assertEqual(len(found), 1, found)
                 self.assertTrue(found[0].startswith(f"{source}:1: includes {included.strip('<>')}: "), found)
+
+    def test_cmake_links_say_what_the_table_says(self):
+        self.assertEqual(link_check(), [])
+        # A link the table does not allow, named where it is.
+        found = link_check(extra_links=[("window", "sound")])
+        self.assertEqual(found, ["window/CMakeLists.txt:3: links zengero_sound: window/ does not stand on sound/"])
+        found = link_check(extra_links=[("search", "rhyme")])
+        self.assertEqual(found, ["search/CMakeLists.txt:3: links zengero_rhyme: search/ does not stand on rhyme/"])
+        # A row that no link bears out.
+        found = link_check(dropped=[("rhyme", "sound")])
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("rhyme/ stands on sound/, but no target of rhyme/ links a library of sound/", found[0])
 
     def test_the_program_exits_with_1_on_a_fault_and_0_on_this_tree(self):
         with tempfile.TemporaryDirectory() as root:

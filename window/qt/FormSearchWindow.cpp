@@ -42,11 +42,6 @@ void TFormSearchWindow::AppendHit(std::string_view word)
     form_.ListBox1->Append(word);
 }
 
-std::int64_t TFormSearchWindow::HitCount() const
-{
-    return form_.ListBox1->Count();
-}
-
 std::string TFormSearchWindow::Query() const
 {
     return os::UnicodeToAnsi(form_.Edit1->text().toStdString());

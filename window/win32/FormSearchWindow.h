@@ -17,7 +17,6 @@ public:
 
     void ClearHits() override;
     void AppendHit(std::string_view word) override;
-    std::int64_t HitCount() const override;
     std::string Query() const override;
     TSearchSettings Settings() const override;
     int CheckedDictionary() const override;

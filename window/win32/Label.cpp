@@ -1,5 +1,7 @@
 #include "window/win32/Label.h"
 
+#include "window/win32/TextWidth.h"
+
 #include <utility>
 
 namespace zengero {
@@ -15,13 +17,7 @@ TLabel::TLabel(HWND parent, const RECT &bounds, std::wstring caption, HFONT font
 {
     if (caption_.empty())
         return;
-    HDC dc = ::GetDC(parent_);
-    HGDIOBJ old = ::SelectObject(dc, font_);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(parent_, dc);
-    bounds_.right = bounds_.left + extent.cx;
+    bounds_.right = bounds_.left + TextWidth(parent_, font_, caption_);
 }
 
 void TLabel::Paint(HDC dc, POINT origin) const

@@ -1,6 +1,7 @@
 #include "window/win32/MessageDialog.h"
 
 #include "window/win32/Scale.h"
+#include "window/win32/TextWidth.h"
 #include "window/win32/WideText.h"
 
 #include <algorithm>
@@ -77,14 +78,9 @@ int WidthForTitle(HWND dialog, const std::wstring &title)
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     metrics.lfCaptionFont.lfWeight = std::max<LONG>(metrics.lfCaptionFont.lfWeight, FW_BOLD);
     HFONT font = ::CreateFontIndirectW(&metrics.lfCaptionFont);
-    HDC dc = ::GetDC(dialog);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(dialog, dc);
+    const int titleWidth = TextWidth(dialog, font, title);
     ::DeleteObject(font);
-    return extent.cx * 3 / 2 + 4 * ::GetSystemMetrics(SM_CXSIZE) + ::GetSystemMetrics(SM_CXSMICON)
+    return titleWidth * 3 / 2 + 4 * ::GetSystemMetrics(SM_CXSIZE) + ::GetSystemMetrics(SM_CXSMICON)
            + 4 * ::GetSystemMetrics(SM_CXFIXEDFRAME);
 }
 

@@ -1,5 +1,6 @@
 #include "window/win32/RadioCaption.h"
 
+#include "window/win32/TextWidth.h"
 #include "window/win32/WideText.h"
 
 #include <commctrl.h>
@@ -10,17 +11,6 @@
 namespace zengero {
 
 namespace {
-
-int TextWidth(HWND button, HFONT font, const std::wstring &text)
-{
-    HDC dc = ::GetDC(button);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(button, dc);
-    return extent.cx;
-}
 
 int AverageCharWidth(HWND button, HFONT font)
 {

@@ -47,7 +47,9 @@ public:
     std::vector<std::string_view> Codes(std::size_t entry) const;
     // The same as the file writes them, separated by single spaces.
     std::string_view AllCodes(std::size_t entry) const;
-    // The entry of `word`, or Count() when it has none.
+    // The entry of `word`, case not counted: the one written so, else the
+    // one in small letters, else the first written so but for its capitals
+    // (paris finds Paris); Count() when none is.
     std::size_t Find(std::string_view word) const;
 
 private:
@@ -55,8 +57,13 @@ private:
         std::uint32_t WordBegin, WordEnd, CodesEnd; // codes start after the TAB
     };
 
+    std::size_t FindExactly(std::string_view word) const;
+
     std::string bytes_;
     std::vector<TEntry> entries_;
+    // The entries with a capital, in byte order of their words in small
+    // letters, each run of equals in the file's order.
+    std::vector<std::uint32_t> capitalised_;
 };
 
 } // namespace zengero::sound

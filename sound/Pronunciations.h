@@ -12,11 +12,10 @@ namespace zengero::sound {
 // The English pronunciations beside the word lists (angol.kiejtes).
 //
 // The file is bytes, LF line ends. Its first line is the format's name,
-// "zengero-kiejtes 1". Every other line is a word of angol.dat, a TAB and
-// its pronunciations, separated by single spaces; the words are in byte
-// order, each once. A pronunciation is one letter per sound: a consonant is
-// a small letter, a vowel a capital followed by its stress, 0 (none),
-// 1 (primary) or 2 (secondary):
+// "zengero-kiejtes 1". Every other line is a single word of angol.dat or
+// the last word of one of its phrases, a TAB and its pronunciations,
+// separated by single spaces; the words are in byte order, each once. A pronunciation is one letter per sound: a
+// consonant is a small letter, a vowel a capital followed by its stress, 0 (none), 1 (primary) or 2 (secondary):
 //
 //   a B   b CH  c D   d DH  e F   f G   g HH  h JH  i K   j L   k M   l N
 //   m NG  n P   o R   p S   q SH  r T   s TH  t V   u W   v Y   w Z   x ZH

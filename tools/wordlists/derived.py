@@ -1,6 +1,8 @@
 """Pronunciations of words the CMU dictionary lacks, built from words it
 has: inflections and stress-neutral suffixes (loves, stopped, happier,
-happily, kindness) and compounds (cookstove = cook + stove).
+happily, kindness), unstressed prefixes (unhappy) and compounds
+(cookstove = cook + stove).  Built so for the words the dictionary has,
+nine in ten rhyme as its own entries do (tests/test_agreement.py).
 
 `known(word)` gives a word's pronunciations (a list of codes) or nothing;
 words are in small letters."""
@@ -18,7 +20,7 @@ L = compact("L")
 # least this long, so that "carpet" does not become car + pet, and not
 # word-like endings (abortion is no abort + ion).
 MEMBER = 4
-NOT_LAST = {"able", "ability", "ably", "ally", "ally", "ation", "ions",
+NOT_LAST = {"able", "ability", "ably", "ally", "ation", "ions",
             "less", "ment", "ness", "ship", "ward"}
 # Unstressed prefixes the stem's stress survives: unhappy, remake.
 PREFIXES = {
@@ -162,7 +164,9 @@ class Deriver:
                 if found and ending == "y" and (
                         found[0][-1].isdigit()
                         or sum(c.isdigit() for c in found[0]) > 1):
-                    found = None        # dusty, sunny; "abbey" is no abbe + y
+                    # -y makes words of one-syllable stems ending in a
+                    # consonant (dusty, sunny); "abbey" is no abbe + y
+                    found = None
                 if found:
                     return _unique(rule(codes) for codes in found)
         return None
@@ -179,8 +183,11 @@ class Deriver:
         return None
 
     def _compound(self, word, depth):
-        """The split with the longest last member that the dictionary has;
-        the first keeps its stress, the last's primary becomes secondary."""
+        """The split with the longest last member that the dictionary has,
+        both members words of the list, the first of one syllable (cook,
+        fire, hand: longer ones lead as often as not with a prefix's
+        stress); the first keeps its stress, the last's primary becomes
+        secondary, as the dictionary writes compounds."""
         for at in range(MEMBER, len(word) - MEMBER + 1):
             first, last = word[:at], word[at:]
             if last not in self.vocabulary or last in NOT_LAST \

@@ -86,7 +86,7 @@ def speak(words):
     if not words:
         return {}
     result = subprocess.run(COMMAND, input="".join(w + ".\n" for w in words),
-                            capture_output=True, text=True)
+                            capture_output=True, encoding="utf-8")
     lines = result.stdout.splitlines()
     if result.returncode != 0 or len(lines) != len(words):
         fail(f"espeak-ng gave {len(lines)} lines for {len(words)} words "

@@ -3,6 +3,7 @@
 // Letters and case in the code page of the word lists (Windows-1250), one
 // byte at a time: the one table that every case-blind comparison folds by.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -64,6 +65,22 @@ inline std::string AnsiToLower(std::string_view text)
     for (char &c : lower)
         c = static_cast<char>(AnsiToLower(static_cast<unsigned char>(c)));
     return lower;
+}
+
+// Whether the two texts are the same but for their letters' case.
+inline bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return AnsiToLower(static_cast<unsigned char>(x)) == AnsiToLower(static_cast<unsigned char>(y));
+    });
+}
+
+// Byte order of the two texts with every capital made small.
+inline bool LessIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return AnsiToLower(static_cast<unsigned char>(x)) < AnsiToLower(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace zengero::os

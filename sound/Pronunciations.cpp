@@ -1,6 +1,7 @@
 #include "sound/Pronunciations.h"
 
 #include "os/FileAccess.h"
+#include "os/AnsiCase.h"
 #include "os/Translation.h"
 
 #include <algorithm>
@@ -73,9 +74,16 @@ TPronunciations TPronunciations::FromBytes(std::string bytes)
             Damaged(line, os::Translate("has a pronunciation that cannot be read"));
         result.entries_.push_back(TEntry{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at + tab),
                                          static_cast<std::uint32_t>(end)});
+        if (std::any_of(word.begin(), word.end(), [](char c) {
+                return os::AnsiToLower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c);
+            }))
+            result.capitalised_.push_back(static_cast<std::uint32_t>(result.entries_.size() - 1));
         previous = word;
         at = end + 1;
     }
+    std::stable_sort(result.capitalised_.begin(), result.capitalised_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return os::LessIgnoringCase(result.Word(a), result.Word(b));
+    });
     return result;
 }
 
@@ -130,6 +138,23 @@ std::vector<std::string_view> TPronunciations::Codes(std::size_t entry) const
 }
 
 std::size_t TPronunciations::Find(std::string_view word) const
+{
+    if (const std::size_t exact = FindExactly(word); exact != Count())
+        return exact;
+    std::string small(word);
+    for (char &c : small)
+        c = static_cast<char>(os::AnsiToLower(static_cast<unsigned char>(c)));
+    if (const std::size_t inSmall = FindExactly(small); inSmall != Count())
+        return inSmall;
+    const auto found =
+        std::lower_bound(capitalised_.begin(), capitalised_.end(), word,
+                         [&](std::uint32_t e, std::string_view w) { return os::LessIgnoringCase(Word(e), w); });
+    if (found != capitalised_.end() && os::SameIgnoringCase(Word(*found), word))
+        return *found;
+    return Count();
+}
+
+std::size_t TPronunciations::FindExactly(std::string_view word) const
 {
     const auto found =
         std::lower_bound(entries_.begin(), entries_.end(), word, [&](const TEntry &e, std::string_view w) {

@@ -1,6 +1,6 @@
 // The pronunciation file's reader on any bytes: it accepts exactly what a
 // plain line-by-line model of the format accepts, finds every word it read,
-// and gives pronunciations that parse, or throws its own error.
+// in any case, and gives pronunciations that parse, or throws its own error.
 
 #include "Disagreement.h"
 #include "sound/EnglishSounds.h"
@@ -16,6 +16,28 @@ using namespace zengero;
 using namespace zengero::fuzzing;
 
 namespace {
+
+// Windows-1250's case pairs, as the code page's table gives them.
+const std::string kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x8D\x8E\x8F\xA3\xA5\xAA\xAF\xBC"
+                              "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                              "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD\xDE";
+const std::string kSmalls = "abcdefghijklmnopqrstuvwxyz\x9A\x9C\x9D\x9E\x9F\xB3\xB9\xBA\xBF\xBE"
+                            "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+                            "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF8\xF9\xFA\xFB\xFC\xFD\xFE";
+
+std::string Small(std::string word)
+{
+    for (char &c : word)
+        if (const std::size_t at = kCapitals.find(c); at != std::string::npos)
+            c = kSmalls[at];
+    return word;
+}
+
+char Capital(char c)
+{
+    const std::size_t at = kSmalls.find(c);
+    return at == std::string::npos ? c : kCapitals[at];
+}
 
 struct TModelEntry {
     std::string Word, Codes;
@@ -88,13 +110,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (!sound::ParsePronunciation(codes))
                 Disagreement("unparsable pronunciation in " + Shown(bytes));
     }
-    // Other words are found where the model has them, else not at all.
+    // Other words, and the words in other case, are found where the model
+    // has them: as written, else in small letters, else the first entry
+    // that is the same but for its capitals.
     std::vector<std::string> others = {"", bytes.substr(0, 3) + "\x01"};
-    if (!model->empty())
-        others.push_back(model->front().Word + "\x01");
+    for (std::size_t i = 0; i < model->size() && i < 16; ++i) {
+        const std::string &word = (*model)[i].Word;
+        others.push_back(word + "\x01");
+        others.push_back(Small(word));
+        std::string swapped = word;
+        for (char &c : swapped) {
+            const char small = Small(std::string(1, c))[0];
+            c = small != c ? small : Capital(c);
+        }
+        others.push_back(swapped);
+    }
     for (const std::string &word : others) {
-        const auto at =
-            std::find_if(model->begin(), model->end(), [&](const TModelEntry &e) { return e.Word == word; });
+        auto at = std::find_if(model->begin(), model->end(), [&](const TModelEntry &e) { return e.Word == word; });
+        if (at == model->end())
+            at =
+                std::find_if(model->begin(), model->end(), [&](const TModelEntry &e) { return e.Word == Small(word); });
+        if (at == model->end())
+            at = std::find_if(model->begin(), model->end(),
+                              [&](const TModelEntry &e) { return Small(e.Word) == Small(word); });
         if (read->Find(word) != static_cast<std::size_t>(at - model->begin()))
             Disagreement("Find(" + Shown(word) + ") is wrong for " + Shown(bytes));
     }

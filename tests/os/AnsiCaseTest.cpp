@@ -52,4 +52,14 @@ TEST(AnsiCase, TextFoldsByteByByte)
               os::UnicodeToAnsi("šala łódź árvíztűrő × 2"));
 }
 
+TEST(AnsiCase, ComparisonsIgnoreCaseOnly)
+{
+    EXPECT_TRUE(os::SameIgnoringCase(os::UnicodeToAnsi("Árvíztűrő Łódź"), os::UnicodeToAnsi("áRVÍZTŰRŐ łÓDŹ")));
+    EXPECT_FALSE(os::SameIgnoringCase("abc", "abcd"));
+    EXPECT_FALSE(os::SameIgnoringCase(os::UnicodeToAnsi("×"), os::UnicodeToAnsi("÷")));
+    EXPECT_TRUE(os::LessIgnoringCase("Paris", "pasta"));
+    EXPECT_FALSE(os::LessIgnoringCase("PARIS", "paris"));
+    EXPECT_FALSE(os::LessIgnoringCase("paris", "PARIS"));
+}
+
 } // namespace

@@ -20,7 +20,50 @@ TEST(Pronunciations, FindsEveryWordAndItsPronunciations)
     for (std::size_t i = 0; i < p.Count(); ++i)
         EXPECT_EQ(p.Find(p.Word(i)), i);
     EXPECT_EQ(p.Codes(p.Find("love")), (std::vector<std::string_view>{"jC1t", "jC2t"}));
-    for (const char *missing : {"Love", "lov", "loves", "", "zzz", "a"})
+    for (const char *missing : {"lov", "loves", "", "zzz", "a", "lov\xC9"})
+        EXPECT_EQ(p.Find(missing), p.Count()) << missing;
+}
+
+TEST(Pronunciations, LookupsIgnoreCasePreferringTheWordAsWritten)
+{
+    // In byte order, so capitals stand apart from their small letters.
+    const TPronunciations p = TPronunciations::FromBytes("zengero-kiejtes 1\n"
+                                                         "NASA\tlB1pC0\n"
+                                                         "Paris\tnB1oJ0p\n"
+                                                         "Polish\tnL1jJ0q\n"
+                                                         "nasa\tlA1pC0\n"
+                                                         "polish\tnA1jJ0q\n"
+                                                         "\x8Akoda\tqiL1cC0\n" // Škoda in Windows-1250
+                                                         "\xC9"
+                                                         "CLAIR\tI0ijG1o\n"); // ÉCLAIR
+    struct TRow {
+        const char *query, *found;
+    };
+    const TRow rows[] = {
+        {"paris", "Paris"},   // only a capitalised entry
+        {"PARIS", "Paris"},   //
+        {"Polish", "Polish"}, // as written first
+        {"polish", "polish"}, //
+        {"POLISH", "polish"}, // else in small letters
+        {"pOLISH", "polish"}, //
+        {"NASA", "NASA"},     //
+        {"Nasa", "nasa"},     //
+        {"\xE9"
+         "clair",
+         "\xC9"
+         "CLAIR"},                // éclair: accented capitals of the code page
+        {"\x9Akoda", "\x8Akoda"}, // škoda: Š and š lie apart in it
+        {"\x8AKODA", "\x8Akoda"}, //
+    };
+    for (const TRow &row : rows) {
+        const std::size_t entry = p.Find(row.query);
+        ASSERT_LT(entry, p.Count()) << row.query;
+        EXPECT_EQ(p.Word(entry), row.found) << row.query;
+    }
+    for (const char *missing : {"pari", "parisx", "nas",
+                                "\xC9"
+                                "clai",
+                                "\xD7"})
         EXPECT_EQ(p.Find(missing), p.Count()) << missing;
 }
 

@@ -1,4 +1,6 @@
 // Checks the shipped word lists as they lie next to the executables.
+#include "sound/Pronunciations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,6 +292,32 @@ TEST(WordLists, PutTheCommonWordBeforeTheRareRhyme)
                 EXPECT_LT(before, after) << list << ": " << common << " should precede " << rare;
             }
         }
+}
+
+// --sound goes by sound alone only where words have a pronunciation: every
+// English word, each phrase by its last word, with capitals as the list
+// writes them.
+TEST(WordLists, GiveEveryEnglishWordAPronunciation)
+{
+    std::string error;
+    const std::vector<std::string> words = SplitLines(ReadFile("angol.dat"), error);
+    const auto pronunciations =
+        zengero::sound::TPronunciations::Open(std::string(ZENGERO_WORD_LIST_DIR) + "/angol.kiejtes");
+    std::size_t single = 0, pronounced = 0;
+    std::vector<std::string> unpronounced;
+    for (const std::string &word : words) {
+        const std::string last = word.substr(word.find_last_of(' ') + 1);
+        const bool found = pronunciations.Find(last) != pronunciations.Count();
+        if (word.find(' ') == std::string::npos) {
+            ++single;
+            pronounced += found;
+        }
+        if (!found && unpronounced.size() < 10)
+            unpronounced.push_back(word);
+    }
+    ASSERT_GT(single, 100000u);
+    EXPECT_GE(static_cast<double>(pronounced) / static_cast<double>(single), 0.99)
+        << pronounced << " of " << single << " single words, e.g. " << ::testing::PrintToString(unpronounced);
 }
 
 } // namespace

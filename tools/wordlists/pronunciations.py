@@ -1,14 +1,16 @@
-"""English pronunciations for angol.dat: the CMU Pronouncing Dictionary as
-the pinned npm package cmu-pronouncing-dictionary ships it, kept for the
-words of the list and written compactly into angol.kiejtes.
+"""English pronunciations for angol.dat, written compactly into
+angol.kiejtes: the CMU Pronouncing Dictionary's (the pinned npm package
+cmu-pronouncing-dictionary) where it has the word, case not counted; else
+built from the word's parts, an inflection or a compound of words it has
+(derived.py); else espeak-ng's, mapped onto the same phones (espeak.py).
 
 The format (also described in sound/Pronunciations.h, which reads it):
-the first line is "zengero-kiejtes 1"; then one line per word of angol.dat
-that the dictionary knows (case not counted), in byte order: the word in
+the first line is "zengero-kiejtes 1"; then one line per single word of
+angol.dat and per last word of its phrases, in byte order: the word in
 Windows-1250 as the list has it, a TAB, and its pronunciations separated by
 single spaces.  A pronunciation has one letter per sound: a consonant is a
-small letter, a vowel a capital and its stress digit (CONSONANTS, VOWELS
-below).  Lines end in LF.
+small letter, a vowel a capital and its stress digit (phones.py).  Lines
+end in LF.
 
 Can also run alone, for development, on a list already made:
     python3 -m wordlists.pronunciations [FOLDER]   (from tools/; default data/)
@@ -20,6 +22,9 @@ import re
 import sys
 import tarfile
 
+from wordlists import espeak
+from wordlists.derived import Deriver
+from wordlists.phones import compact
 from wordlists.sources import fail, pinned_npm_tarball
 
 CMU = "cmu-pronouncing-dictionary"
@@ -30,27 +35,8 @@ CMU_SHA256 = \
 FILE_NAME = "angol.kiejtes"
 HEADER = "zengero-kiejtes 1"
 
-CONSONANTS = ["B", "CH", "D", "DH", "F", "G", "HH", "JH", "K", "L", "M", "N",
-              "NG", "P", "R", "S", "SH", "T", "TH", "V", "W", "Y", "Z", "ZH"]
-VOWELS = ["AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY",
-          "OW", "OY", "UH", "UW"]
-CODES = {phone: chr(ord("a") + i) for i, phone in enumerate(CONSONANTS)}
-CODES.update({phone: chr(ord("A") + i) for i, phone in enumerate(VOWELS)})
-
 ENTRY = re.compile(r'^\s*("(?:[^"\\]|\\.)*"): ("(?:[^"\\]|\\.)*"),?\s*$')
 VARIANT = re.compile(r"^(.*)\((\d+)\)$")
-
-
-def compact(phones):
-    """"L AH1 V" -> "jC1t"."""
-    out = []
-    for phone in phones.split():
-        base, stress = phone.rstrip("012"), phone[len(phone.rstrip("012")):]
-        if base not in CODES or (base in VOWELS) != (stress != "") \
-                or len(stress) > 1:
-            fail(f"{CMU}: unknown phone {phone}")
-        out.append(CODES[base] + stress)
-    return "".join(out)
 
 
 def read_dictionary(text):
@@ -66,7 +52,7 @@ def read_dictionary(text):
         word, number = (variant.group(1), int(variant.group(2))) \
             if variant else (key, 1)
         found.setdefault(word, []).append(
-            (number, compact(phones.split("#")[0])))
+            (number, compact(phones.split("#")[0], CMU)))
     return {word: [codes for _, codes in sorted(entries)]
             for word, entries in found.items()}
 
@@ -81,17 +67,86 @@ def cmu_dictionary():
     return dictionary, license_text
 
 
-def pronunciation_file(words, dictionary):
-    """The bytes of angol.kiejtes for the list `words` and its count of
-    lines with a word."""
+# Where a word's pronunciation came from, best first.
+FROM_CMU, FROM_PARTS, FROM_ESPEAK = \
+    "the CMU Pronouncing Dictionary", "their parts", "espeak-ng"
+SOURCES = (FROM_CMU, FROM_PARTS, FROM_ESPEAK)
+
+
+def spoken_words(words):
+    """The words that get a line: every single word of the list and the
+    last word of each phrase (a phrase rhymes on it)."""
+    return sorted({w.rsplit(" ", 1)[-1] for w in words} - {""})
+
+
+def every_pronunciation(words, dictionary, speak=espeak.speak):
+    """{word in small letters: (pronunciations, source)} for the spoken
+    words of `words`: the dictionary's, else from their parts, else
+    espeak-ng's.  A hyphenated word is its members in turn, each keeping
+    its stress, so it rhymes on its last, as a phrase does."""
+    vocabulary = {w.lower() for w in words if " " not in w}
+    deriver = Deriver(dictionary.get, vocabulary)
+    keys = sorted({w.lower() for w in spoken_words(words)})
+    found, members = {}, {}
+    for key in keys:
+        if key in dictionary:
+            found[key] = (list(dict.fromkeys(dictionary[key])), FROM_CMU)
+        elif "-" not in key and deriver.derive(key):
+            found[key] = (deriver.derive(key), FROM_PARTS)
+        elif "-" in key:
+            for member in filter(None, key.split("-")):
+                members[member] = dictionary.get(member) or \
+                    deriver.derive(member)
+    unknown = [k for k in keys if k not in found and "-" not in k]
+    spoken = speak(sorted(set(unknown) | {m for m, known in members.items()
+                                          if not known}))
+    again = []
+    for key in keys:
+        if key in found:
+            continue
+        if "-" not in key:
+            if key in spoken:
+                found[key] = ([spoken[key]], FROM_ESPEAK)
+            continue
+        parts = [members[m] or ([spoken[m]] if m in spoken else None)
+                 for m in filter(None, key.split("-"))]
+        if parts and all(parts):
+            source = FROM_PARTS if all(members[m] for m in filter(
+                None, key.split("-"))) else FROM_ESPEAK
+            head = "".join(p[0] for p in parts[:-1])
+            found[key] = ([head + last for last in parts[-1]], source)
+        else:
+            again.append(key)
+    for key, codes in speak(again).items():
+        found[key] = ([codes], FROM_ESPEAK)
+    return found
+
+
+def pronunciation_file(words, found):
+    """The bytes of angol.kiejtes for the list `words` with the
+    pronunciations `found` (every_pronunciation), and how many of the
+    list's single words have one from each source."""
     rows = {}
-    for word in words:
-        known = dictionary.get(word.lower())
+    for word in spoken_words(words):
+        known = found.get(word.lower())
         if known:
-            unique = list(dict.fromkeys(known))
-            rows[word.encode("cp1250")] = " ".join(unique).encode("ascii")
+            rows[word.encode("cp1250")] = " ".join(known[0]).encode("ascii")
     body = b"".join(w + b"\t" + rows[w] + b"\n" for w in sorted(rows))
-    return HEADER.encode("ascii") + b"\n" + body, len(rows)
+    counts = dict.fromkeys(SOURCES, 0)
+    for word in {w for w in words if " " not in w}:
+        known = found.get(word.lower())
+        if known:
+            counts[known[1]] += 1
+    return HEADER.encode("ascii") + b"\n" + body, counts
+
+
+def counts_text(words, counts):
+    """What SOURCES says of the pronunciations' sources."""
+    single = sum(1 for w in set(words) if " " not in w)
+    lines = [f"Pronunciations of the {single} single words of angol.dat:"]
+    lines += [f"from {name} {count}" for name, count in counts.items()]
+    lines.append(f"none {single - sum(counts.values())}")
+    return lines
 
 
 def read_list(path):
@@ -100,10 +155,13 @@ def read_list(path):
 
 
 def write_pronunciations(folder, words, dictionary):
-    data, count = pronunciation_file(words, dictionary)
+    """Writes angol.kiejtes; returns its count of lines with a word and
+    the lines SOURCES gives to where they came from."""
+    data, counts = pronunciation_file(
+        words, every_pronunciation(words, dictionary))
     with open(os.path.join(folder, FILE_NAME), "wb") as out:
         out.write(data)
-    return count
+    return data.count(b"\n") - 1, counts_text(words, counts)
 
 
 def main():
@@ -112,8 +170,9 @@ def main():
         os.path.join(here, "..", "..", "data")
     dictionary, _ = cmu_dictionary()
     words = read_list(os.path.join(folder, "angol.dat"))
-    count = write_pronunciations(folder, words, dictionary)
+    count, sources_lines = write_pronunciations(folder, words, dictionary)
     print(f"{FILE_NAME}: {count}")
+    print("\n".join(sources_lines))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import tarfile
 PACKAGES = ["tesseract-ocr", "tesseract-ocr-hun", "hunspell", "hunspell-hu",
             "python3-hunspell", "mythes-hu", "dict-freedict-hun-eng",
             "dict-freedict-eng-hun",
-            "scowl", "wordnet-base"]
+            "scowl", "wordnet-base", "espeak-ng", "espeak-ng-data"]
 
 HUN_TRAINEDDATA = "/usr/share/tesseract-ocr/5/tessdata/hun.traineddata"
 SCOWL_DIR = "/usr/share/dict/scowl"

@@ -2,6 +2,7 @@
 
 #include "window/qt/TextItems.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -47,6 +48,10 @@ public:
     {
         if (t == QAccessible::Value && !Edit()->text().isEmpty())
             return Edit()->text();
+        // A number box's text field is named after its box.
+        if (t == QAccessible::Name && Edit()->accessibleName().isEmpty())
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(Edit()->parentWidget()))
+                return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         return QAccessibleWidget::text(t);
     }
 
@@ -212,11 +217,11 @@ QString TLineEditText::attributes(int offset, int *startOffset, int *endOffset) 
     // Names and values hold neither ':' nor ';', which part them.
     QString family = font.family();
     family.remove(QLatin1Char(':')).remove(QLatin1Char(';'));
-    return QStringLiteral("font-family:") + family + QStringLiteral(";font-size:")
-           + QString::number(font.pointSizeF()) + QStringLiteral("pt;font-weight:") + QString::number(font.weight())
-           + QStringLiteral(";font-style:") + (font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
-           + QStringLiteral(";fg-color:") + colour(edit.foregroundRole()) + QStringLiteral(";bg-color:")
-           + colour(edit.backgroundRole()) + QLatin1Char(';');
+    return QStringLiteral("font-family:") + family + QStringLiteral(";font-size:") + QString::number(font.pointSizeF())
+           + QStringLiteral("pt;font-weight:") + QString::number(font.weight()) + QStringLiteral(";font-style:")
+           + (font.italic() ? QStringLiteral("italic") : QStringLiteral("normal")) + QStringLiteral(";fg-color:")
+           + colour(edit.foregroundRole()) + QStringLiteral(";bg-color:") + colour(edit.backgroundRole())
+           + QLatin1Char(';');
 }
 
 void TLineEditText::deleteText(int startOffset, int endOffset)

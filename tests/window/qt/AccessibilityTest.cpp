@@ -132,6 +132,7 @@ private slots:
     void textBoxesLocateTheirCharacters();
     void textBoxesReportOneAttributeRun_data();
     void textBoxesReportOneAttributeRun();
+    void numberBoxesHoldTheirTextField();
     void searchEndIsHeardWithoutMovingTheFocus();
     void enteringTheListGivesItsFirstRow();
 
@@ -437,9 +438,11 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
     QTest::newRow("query, word, past the end") << "Edit1" << query << word << 9 << none << none << none;
     // Before the first word, the blanks up to it; a comma goes with its word.
     QTest::newRow("query, word, leading blanks")
-        << "Edit1" << "  ház, alma" << word << 1 << TItem{0, 2} << TItem{0, 0} << TItem{2, 7};
+        << "Edit1"
+        << "  ház, alma" << word << 1 << TItem{0, 2} << TItem{0, 0} << TItem{2, 7};
     QTest::newRow("query, word, before a comma")
-        << "Edit1" << "  ház, alma" << word << 5 << TItem{2, 7} << TItem{0, 2} << TItem{7, 11};
+        << "Edit1"
+        << "  ház, alma" << word << 5 << TItem{2, 7} << TItem{0, 2} << TItem{7, 11};
     QTest::newRow("query, sentence, at 0")
         << "Edit1" << query << sentence << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
     QTest::newRow("query, sentence, inside")
@@ -447,8 +450,8 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
     QTest::newRow("query, sentence, at the end")
         << "Edit1" << query << sentence << 8 << TItem{8, 8} << TItem{0, 8} << TItem{8, 8};
     QTest::newRow("query, sentence, past the end") << "Edit1" << query << sentence << 9 << none << none << none;
-    QTest::newRow("query, two sentences")
-        << "Edit1" << "Ház. Alma" << sentence << 2 << TItem{0, 5} << TItem{0, 0} << TItem{5, 9};
+    QTest::newRow("query, two sentences") << "Edit1"
+                                          << "Ház. Alma" << sentence << 2 << TItem{0, 5} << TItem{0, 0} << TItem{5, 9};
     QTest::newRow("query, line, at 0") << "Edit1" << query << line << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
     QTest::newRow("query, line, at the end")
         << "Edit1" << query << line << 8 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
@@ -569,6 +572,23 @@ void TAccessibilityTest::textBoxesReportOneAttributeRun()
     int start = -7, end = -7;
     textInterface->attributes(length + 1, &start, &end);
     QCOMPARE(TItem(start, end), TItem(-1, -1));
+}
+
+// A number box's text field, which sends the events of its text as the
+// box is entered, is the box's child, named after it: a screen reader
+// finds it in the tree, not as a nameless object beside it.
+void TAccessibilityTest::numberBoxesHoldTheirTextField()
+{
+    for (TSpinEdit *box : {form_->SpinEdit1, form_->SpinEdit4, form_->SpinEdit2, form_->SpinEdit3}) {
+        QAccessibleInterface *accessible = Accessible(box);
+        QAccessibleInterface *field = Accessible(box->Editor());
+        QCOMPARE(accessible->childCount(), 1);
+        QCOMPARE(accessible->child(0), field);
+        QCOMPARE(field->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(field), 0);
+        QCOMPARE(field->text(QAccessible::Name), NameOf(box));
+        QVERIFY(!NameOf(box).isEmpty());
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <oleauto.h>
 
 #include <memory>
 #include <new>
@@ -14,6 +15,23 @@ namespace zengero {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 3;
+
+// The description of IAccessible in the type library that the accessibility
+// DLL carries, loaded once; none where it cannot be loaded.
+ITypeInfo *AccessibleTypeInfo()
+{
+    static ITypeInfo *const info = [] {
+        ITypeLib *library = nullptr;
+        ITypeInfo *found = nullptr;
+        if (SUCCEEDED(::LoadTypeLibEx(L"oleacc.dll", REGKIND_NONE, &library))) {
+            if (FAILED(library->GetTypeInfoOfGuid(__uuidof(IAccessible), &found)))
+                found = nullptr;
+            library->Release();
+        }
+        return found;
+    }();
+    return info;
+}
 
 // The system's accessible object of a control with the facts put in;
 // everything else it passes on. (The interface's identifier comes from
@@ -69,20 +87,46 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-    // IDispatch
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override { return inner_->GetTypeInfoCount(count); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override
+    // IDispatch: late binding reaches this object's own methods through
+    // the system's description of IAccessible, so a client that reads
+    // accName through Invoke hears the facts too.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override
     {
-        return inner_->GetTypeInfo(index, locale, info);
+        if (!count)
+            return E_POINTER;
+        *count = AccessibleTypeInfo() ? 1 : 0;
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID locale, DISPID *ids) override
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo **info) override
     {
-        return inner_->GetIDsOfNames(iid, names, count, locale, ids);
+        if (!info)
+            return E_POINTER;
+        *info = nullptr;
+        if (index != 0)
+            return DISP_E_BADINDEX;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        *info = AccessibleTypeInfo();
+        (*info)->AddRef();
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS *parameters,
-                                     VARIANT *result, EXCEPINFO *exception, UINT *argument) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) override
     {
-        return inner_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
+        if (iid != IID_NULL)
+            return DISP_E_UNKNOWNINTERFACE;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        return ::DispGetIDsOfNames(AccessibleTypeInfo(), names, count, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *parameters, VARIANT *result,
+                                     EXCEPINFO *exception, UINT *argument) override
+    {
+        if (iid != IID_NULL)
+            return DISP_E_UNKNOWNINTERFACE;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        return ::DispInvoke(static_cast<IAccessible *>(this), AccessibleTypeInfo(), id, flags, parameters, result,
+                            exception, argument);
     }
 
     // IAccessible

@@ -45,6 +45,45 @@ struct TRead {
     long State = 0;
 };
 
+// A property of the control read through late binding, by its name, as a
+// script or a client that only knows IDispatch reads it.
+VARIANT Invoked(IAccessible *accessible, const wchar_t *property, DISPID expected)
+{
+    DISPID id = 0;
+    LPOLESTR name = const_cast<LPOLESTR>(property);
+    EXPECT_EQ(accessible->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK) << Utf8(property);
+    EXPECT_EQ(id, expected) << Utf8(property);
+    VARIANT child = Self();
+    DISPPARAMS parameters{&child, nullptr, 1, 0};
+    VARIANT result;
+    ::VariantInit(&result);
+    const HRESULT invoked = accessible->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &parameters,
+                                               &result, nullptr, nullptr);
+    EXPECT_TRUE(SUCCEEDED(invoked)) << Utf8(property) << std::hex << invoked;
+    return result;
+}
+
+// What late binding reads of the control agrees with the direct calls.
+void ExpectTheSameThroughInvoke(IAccessible *accessible, const TRead &read)
+{
+    VARIANT name = Invoked(accessible, L"accName", DISPID_ACC_NAME);
+    EXPECT_EQ(name.vt == VT_BSTR ? Take(name.bstrVal) : std::wstring(), read.Name);
+    if (name.vt != VT_BSTR)
+        ::VariantClear(&name);
+    VARIANT role = Invoked(accessible, L"accRole", DISPID_ACC_ROLE);
+    EXPECT_EQ(role.vt == VT_I4 ? role.lVal : -1, read.Role);
+    ::VariantClear(&role);
+    VARIANT state = Invoked(accessible, L"accState", DISPID_ACC_STATE);
+    EXPECT_EQ(state.vt == VT_I4 ? state.lVal : -1, read.State);
+    ::VariantClear(&state);
+    if (read.Value) {
+        VARIANT value = Invoked(accessible, L"accValue", DISPID_ACC_VALUE);
+        EXPECT_EQ(value.vt == VT_BSTR ? Take(value.bstrVal) : std::wstring(L"(none)"), *read.Value);
+        if (value.vt != VT_BSTR)
+            ::VariantClear(&value);
+    }
+}
+
 TRead Read(HWND control)
 {
     IAccessible *accessible = nullptr;
@@ -73,6 +112,7 @@ TRead Read(HWND control)
     HWND window = nullptr;
     EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
     EXPECT_EQ(window, control);
+    ExpectTheSameThroughInvoke(accessible, read);
     accessible->Release();
     return read;
 }

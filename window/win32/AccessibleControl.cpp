@@ -140,11 +140,22 @@ public:
             return inner_->get_accName(child, name);
         return Text(facts_->Name(), name);
     }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return inner_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override
+    {
+        if (!parent)
+            return E_POINTER;
+        if (!facts_->Parent || !::IsWindow(control_))
+            return inner_->get_accParent(parent);
+        return ObjectOf(facts_->Parent, parent);
+    }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override
     {
         if (!count)
             return E_POINTER;
+        if (HasChildren()) {
+            *count = static_cast<long>(facts_->Children().size());
+            return S_OK;
+        }
         if (!HasRows())
             return inner_->get_accChildCount(count);
         *count = accessible_rows::Count(control_);
@@ -154,6 +165,13 @@ public:
     {
         if (!object)
             return E_POINTER;
+        if (HasChildren() && child.vt == VT_I4 && child.lVal != CHILDID_SELF) {
+            *object = nullptr;
+            const std::vector<HWND> children = facts_->Children();
+            if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > children.size())
+                return E_INVALIDARG;
+            return ObjectOf(children[static_cast<std::size_t>(child.lVal - 1)], object);
+        }
         if (Row(child) < 0)
             return inner_->get_accChild(child, object);
         // A row is an element of the list's object, not an object itself.
@@ -284,6 +302,15 @@ private:
     }
 
     bool HasRows() const { return facts_->RowText && ::IsWindow(control_); }
+    bool HasChildren() const { return facts_->Children && ::IsWindow(control_); }
+
+    // The accessible object of a window's inside, as its client area.
+    static HRESULT ObjectOf(HWND window, IDispatch **object)
+    {
+        *object = nullptr;
+        return ::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                            reinterpret_cast<void **>(object));
+    }
     // The row a child identifier names; -1 for the control itself and for
     // a control without rows.
     int Row(const VARIANT &child) const { return HasRows() ? accessible_rows::RowOf(control_, child) : -1; }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 using namespace zengero;
 using namespace zengero::testing_support;
@@ -294,6 +295,94 @@ TEST_F(TAccessibilityTest, HitsAreTheListsItems)
     EXPECT_TRUE(FAILED(accessible->get_accName(beyond, &none)));
     ::SysFreeString(none);
     accessible->Release();
+}
+
+namespace {
+
+IAccessible *ObjectOf(HWND window)
+{
+    IAccessible *accessible = nullptr;
+    EXPECT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible))));
+    return accessible;
+}
+
+HWND WindowOf(IDispatch *object)
+{
+    HWND window = nullptr;
+    IAccessible *accessible = nullptr;
+    if (object && SUCCEEDED(object->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void **>(&accessible)))) {
+        ::WindowFromAccessibleObject(accessible, &window);
+        accessible->Release();
+    }
+    return window;
+}
+
+// The windows of an object's children, as a reader walks them one by one.
+std::vector<HWND> ChildrenSeen(HWND window)
+{
+    std::vector<HWND> children;
+    IAccessible *accessible = ObjectOf(window);
+    if (!accessible)
+        return children;
+    long count = 0;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        IDispatch *object = nullptr;
+        EXPECT_EQ(accessible->get_accChild(child, &object), S_OK) << id;
+        children.push_back(WindowOf(object));
+        if (object)
+            object->Release();
+    }
+    accessible->Release();
+    return children;
+}
+
+} // namespace
+
+// The frame of the dictionary choice holds its radio buttons for a screen
+// reader, and each names it as its parent, so a reader that names a
+// control's group from its parent says "Szótár kiválasztása". No frame
+// appears twice: the system group box that draws one is no child of it.
+TEST_F(TAccessibilityTest, RadioButtonsLieInTheirFrame)
+{
+    const std::vector<HWND> radios{form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    EXPECT_EQ(ChildrenSeen(form->RadioGroup1), radios);
+    for (HWND radio : radios) {
+        IAccessible *accessible = ObjectOf(radio);
+        ASSERT_TRUE(accessible);
+        IDispatch *parent = nullptr;
+        EXPECT_EQ(accessible->get_accParent(&parent), S_OK);
+        EXPECT_EQ(WindowOf(parent), form->RadioGroup1);
+        IAccessible *group = nullptr;
+        if (parent && SUCCEEDED(parent->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void **>(&group)))) {
+            BSTR name = nullptr;
+            EXPECT_EQ(group->get_accName(Self(), &name), S_OK);
+            EXPECT_EQ(Take(name), L"Sz\u00f3t\u00e1r kiv\u00e1laszt\u00e1sa");
+            group->Release();
+        }
+        if (parent)
+            parent->Release();
+        accessible->Release();
+    }
+    // The settings frame holds its boxes and the picture, the hit list's
+    // frame nothing: the list lies beside it, named after it.
+    const std::vector<HWND> settings = ChildrenSeen(form->GroupBox1);
+    EXPECT_NE(std::find(settings.begin(), settings.end(), form->SpinEdit1->Edit()), settings.end());
+    EXPECT_NE(std::find(settings.begin(), settings.end(), form->Image1->Handle()), settings.end());
+    EXPECT_EQ(ChildrenSeen(form->GroupBox2), std::vector<HWND>{});
+    for (HWND child : settings) {
+        EXPECT_EQ(::GetParent(child), form->GroupBox1);
+        EXPECT_NE(Text(child), Text(form->GroupBox1));
+    }
+    // The window's own children leave the radio buttons to their frame.
+    const std::vector<HWND> top = ChildrenSeen(form->Handle());
+    EXPECT_NE(std::find(top.begin(), top.end(), form->RadioGroup1), top.end());
+    for (HWND radio : radios)
+        EXPECT_EQ(std::find(top.begin(), top.end(), radio), top.end());
 }
 
 // The events a screen reader receives about controls as a whole.

@@ -358,6 +358,18 @@ LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM
             }
         }
         break;
+    case WM_SETFOCUS:
+        // A list that takes the focus tells a screen reader of its current
+        // row after itself, as a reader that returns to it expects to hear
+        // the row; Wine's list box tells of itself alone.
+        if ((*facts)->RowText) {
+            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
+            const LRESULT caret = ::SendMessageW(control, LB_GETCARETINDEX, 0, 0);
+            if (caret >= 0 && caret < ::SendMessageW(control, LB_GETCOUNT, 0, 0))
+                ::NotifyWinEvent(EVENT_OBJECT_FOCUS, control, OBJID_CLIENT, static_cast<LONG>(caret + 1));
+            return result;
+        }
+        break;
     case WM_NCDESTROY:
         ::RemoveWindowSubclass(control, DescribedProc, kSubclassId);
         delete facts;

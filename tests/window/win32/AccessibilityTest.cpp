@@ -464,4 +464,51 @@ TEST_F(TAccessibilityTest, HitListIsNamedAfterItsFrame)
     EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 1 db");
 }
 
+struct TFocusEvent {
+    HWND Window;
+    LONG Object;
+    LONG Child;
+    friend bool operator==(const TFocusEvent &, const TFocusEvent &) = default;
+};
+
+std::vector<TFocusEvent> &FocusEvents()
+{
+    static std::vector<TFocusEvent> events;
+    return events;
+}
+
+void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    FocusEvents().push_back({window, object, child});
+}
+
+// Back in the hit list by the keyboard, the last focus a screen reader is
+// told of is the current hit's, as on the first entry.
+TEST_F(TAccessibilityTest, ReturningToTheListTellsTheCurrentHit)
+{
+    WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    ::SetWindowTextW(form->Edit1, L"alma");
+    Click(form->Button1);
+    HWND list = form->ListBox1->Handle();
+    ::SetFocus(form->Button1);
+    Settle();
+    PressKey(VK_TAB, {VK_SHIFT});
+    ASSERT_EQ(::GetFocus(), list);
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    const LONG current = static_cast<LONG>(::SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+    ASSERT_GT(current, 0);
+    PressKey(VK_TAB);
+    FocusEvents().clear();
+    const THook hook(::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                       ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                     &::UnhookWinEvent);
+    ASSERT_TRUE(hook);
+    PressKey(VK_TAB, {VK_SHIFT});
+    Settle();
+    ASSERT_FALSE(FocusEvents().empty());
+    EXPECT_EQ(FocusEvents().front(), (TFocusEvent{list, OBJID_CLIENT, CHILDID_SELF}));
+    EXPECT_EQ(FocusEvents().back(), (TFocusEvent{list, OBJID_CLIENT, current + 1}));
+}
+
 } // namespace

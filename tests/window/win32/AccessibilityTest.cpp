@@ -13,8 +13,10 @@
 #include <servprov.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -509,6 +511,51 @@ TEST_F(TAccessibilityTest, ReturningToTheListTellsTheCurrentHit)
     ASSERT_FALSE(FocusEvents().empty());
     EXPECT_EQ(FocusEvents().front(), (TFocusEvent{list, OBJID_CLIENT, CHILDID_SELF}));
     EXPECT_EQ(FocusEvents().back(), (TFocusEvent{list, OBJID_CLIENT, current + 1}));
+}
+
+// The About box chosen from the menu bar by the keyboard (F10, Right,
+// Enter) and closed with Enter or Escape gives the focus back to the
+// control that had it, and a screen reader is told so.
+TEST_F(TAccessibilityTest, AboutFromTheMenuByKeyboardGivesTheFocusBack)
+{
+    for (const WPARAM closing : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(closing == IDOK ? "Enter" : "Escape");
+        SetMessageBoxes(nullptr);
+        ::SetFocus(form->Edit1);
+        Settle();
+        FocusEvents().clear();
+        const THook hook(::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                           ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                         &::UnhookWinEvent);
+        std::atomic<bool> closed{false};
+        std::thread closer([&closed, closing] {
+            for (int i = 0; i < 500 && !closed; ++i) {
+                HWND box = ::FindWindowW(L"#32770", L"Zenger\u0151 1.0");
+                if (box && ::IsWindowVisible(box)) {
+                    ::Sleep(100);
+                    ::PostMessageW(box, WM_COMMAND, closing, 0);
+                    closed = true;
+                }
+                ::Sleep(10);
+            }
+        });
+        INPUT keys[6]{};
+        const WORD sequence[] = {VK_F10, VK_F10, VK_RIGHT, VK_RIGHT, VK_RETURN, VK_RETURN};
+        for (int i = 0; i < 6; ++i) {
+            keys[i].type = INPUT_KEYBOARD;
+            keys[i].ki.wVk = sequence[i];
+            keys[i].ki.dwFlags = i % 2 ? KEYEVENTF_KEYUP : 0;
+        }
+        ::SendInput(6, keys, sizeof(INPUT));
+        Settle();
+        closer.join();
+        Settle();
+        SetMessageBoxes(&boxes);
+        ASSERT_TRUE(closed) << "no About box appeared";
+        EXPECT_EQ(::GetFocus(), form->Edit1);
+        ASSERT_FALSE(FocusEvents().empty());
+        EXPECT_EQ(FocusEvents().back(), (TFocusEvent{form->Edit1, OBJID_CLIENT, CHILDID_SELF}));
+    }
 }
 
 } // namespace

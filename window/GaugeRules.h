@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 
 // The progress gauge's value. A search handles no window messages while it
@@ -38,6 +40,37 @@ public:
 
 private:
     int progress_ = MinValue;
+};
+
+// Which of the gauge's changes a screen reader is told of. A search that
+// ends within a moment is told of not at all: searches started one after
+// another would queue more news than a reader speaks, and it would drop
+// what comes last, the hit count. A longer search is told of each tenth
+// and of the ends. A search starts where the value goes back.
+class TGaugeNews {
+public:
+    using TClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kMoment{500};
+
+    // The value went from before to now at the time given; true when a
+    // screen reader is to hear of it.
+    bool Tell(int before, int now, TClock::time_point at)
+    {
+        if (!runStart_ || now < before) {
+            runStart_ = at;
+            told_.reset();
+        }
+        if (at - *runStart_ < kMoment)
+            return false;
+        if (told_ && *told_ / 10 == now / 10 && now != TGaugeValue::MinValue && now != TGaugeValue::MaxValue)
+            return false;
+        told_ = now;
+        return true;
+    }
+
+private:
+    std::optional<TClock::time_point> runStart_;
+    std::optional<int> told_; // the value last told of in this run
 };
 
 } // namespace zengero

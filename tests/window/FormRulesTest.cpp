@@ -58,6 +58,40 @@ TEST(GaugeRules, AFullSweepPaintsAtMostOneHundredAndOneTimes)
     EXPECT_EQ(paints, 101);
 }
 
+// Which sweeps a screen reader hears of, as the values come at the times
+// given: a search quicker than a moment not at all, a longer one at each
+// tenth and at its end.
+TEST(GaugeRules, ScreenReaderHearsOnlyOfSearchesLongerThanAMoment)
+{
+    using namespace std::chrono_literals;
+    const auto start = TGaugeNews::TClock::time_point() + 1h;
+    const struct {
+        const char *Case;
+        std::chrono::milliseconds Duration; // from the first value to the last
+        int Told;
+    } table[] = {
+        {"instant", 0ms, 0},
+        {"just short of a moment", TGaugeNews::kMoment - 1ms, 0},
+        // From the moment on: 50, 60, ..., 90 and 100.
+        {"twice a moment", 2 * TGaugeNews::kMoment, 6},
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.Case);
+        TGaugeNews news;
+        int told = 0;
+        // Twenty searches, each from 0 to 100 by single percents.
+        for (int search = 0; search < 20; ++search) {
+            const auto begun = start + search * 10 * TGaugeNews::kMoment;
+            int before = search == 0 ? 0 : 100;
+            for (int value = search == 0 ? 1 : 0; value <= 100; ++value) {
+                told += news.Tell(before, value, begun + row.Duration * value / 100) ? 1 : 0;
+                before = value;
+            }
+        }
+        EXPECT_EQ(told, 20 * row.Told);
+    }
+}
+
 TEST(MessageBoxRules, ErrorBoxAddsItsPeriodAndMapsFailures)
 {
     const struct {

@@ -2,7 +2,9 @@
 
 #include "window/qt/TextItems.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -46,6 +48,10 @@ public:
     {
         if (t == QAccessible::Value && !Edit()->text().isEmpty())
             return Edit()->text();
+        // A number box's text field is named after its box.
+        if (t == QAccessible::Name && Edit()->accessibleName().isEmpty())
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(Edit()->parentWidget()))
+                return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         return QAccessibleWidget::text(t);
     }
 
@@ -189,10 +195,33 @@ void TLineEditText::scrollToSubstring(int startIndex, int endIndex)
     Edit()->setCursorPosition(startIndex);
 }
 
+// One run over the whole text, in the box's font and colours. Told of an
+// empty run, a screen reader walks the text a character at a time and
+// loses its last letter.
 QString TLineEditText::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset;
-    return {};
+    const QLineEdit &edit = *Edit();
+    const int length = characterCount();
+    offset = Resolved(offset, edit);
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
+    const QFontInfo font(edit.font());
+    const auto colour = [&edit](QPalette::ColorRole role) {
+        const QColor c = edit.palette().color(role);
+        return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    // Names and values hold neither ':' nor ';', which part them.
+    QString family = font.family();
+    family.remove(QLatin1Char(':')).remove(QLatin1Char(';'));
+    return QStringLiteral("font-family:") + family + QStringLiteral(";font-size:") + QString::number(font.pointSizeF())
+           + QStringLiteral("pt;font-weight:") + QString::number(font.weight()) + QStringLiteral(";font-style:")
+           + (font.italic() ? QStringLiteral("italic") : QStringLiteral("normal")) + QStringLiteral(";fg-color:")
+           + colour(edit.foregroundRole()) + QStringLiteral(";bg-color:") + colour(edit.backgroundRole())
+           + QLatin1Char(';');
 }
 
 void TLineEditText::deleteText(int startOffset, int endOffset)

@@ -297,10 +297,32 @@ void TForm1::SetTabOrder()
 
 void TForm1::BindEvents()
 {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != MainMenu1 && now->window() == this)
+            lastControl_ = now;
+    });
     connect(Kilps1, &QAction::triggered, this, [this] { CallHandler([this] { Kilps1Click(Kilps1); }); });
-    connect(Nvjegy1, &QAction::triggered, this, [this] { CallHandler([this] { Nvjegy1Click(Nvjegy1); }); });
+    connect(Nvjegy1, &QAction::triggered, this, [this] {
+        LeaveMenuBar();
+        CallHandler([this] { Nvjegy1Click(Nvjegy1); });
+    });
     connect(Button1, &QPushButton::clicked, this, [this] { CallHandler([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { CallHandler([this] { Button2Click(Button2); }); });
+}
+
+// A command chosen in the menu bar's keyboard mode (F10, Right, Enter)
+// runs while the menu bar holds the focus. A box it opens would take the
+// focus from there, and the menu bar, no longer in that mode, would keep
+// it when the box closes, with no item marked; so the focus goes back to
+// the control first, as Escape would give it.
+void TForm1::LeaveMenuBar()
+{
+    if (!MainMenu1->hasFocus())
+        return;
+    if (lastControl_)
+        lastControl_->setFocus(Qt::MenuBarFocusReason);
+    else
+        FocusFirst();
 }
 
 void TForm1::Kilps1Click(QObject *)

@@ -6,6 +6,7 @@
 #include "window/ProgramFolder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -89,11 +90,14 @@ private:
     void SetTabOrder();
     void FocusFirst();
     void BindEvents();
+    void LeaveMenuBar();
 
     TEditorLauncher &editor_;
     TProgramFolder programFolder_;
     QScrollArea *scrollBox_;
     TAnnouncement *announcement_;
+    // The control that last had the focus, outside the menu bar.
+    QPointer<QWidget> lastControl_;
 };
 
 } // namespace zengero

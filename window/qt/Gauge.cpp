@@ -67,6 +67,7 @@ TGauge::TGauge(QWidget *parent) : QWidget(parent)
 void TGauge::SetProgress(int progress)
 {
     const QRect inside = Inside();
+    const int before = value_.Progress();
     const int edgeBefore = inside.left() + value_.FilledWidth(inside.width());
     const QRect figureBefore = figures_[static_cast<std::size_t>(value_.PercentDone())].Box;
     if (!value_.SetProgress(progress))
@@ -87,12 +88,8 @@ void TGauge::SetProgress(int progress)
         repaint(changed & uncovered.boundingRect());
     else
         repaint(uncovered & changed);
-    // A screen reader hears of each tenth and of the ends, not of every
-    // percent: a search's hundred changes would flood its queue, and it
-    // would drop what comes next, the hit count.
     const int shown = value_.Progress();
-    if (QAccessible::isActive() && (shown / 10 != toldProgress_ / 10 || shown == MinValue || shown == MaxValue)) {
-        toldProgress_ = shown;
+    if (news_.Tell(before, shown, TGaugeNews::TClock::now()) && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, shown);
         QAccessible::updateAccessibility(&event);
     }

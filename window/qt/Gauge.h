@@ -48,7 +48,7 @@ private:
                        QPalette::ColorRole colour, QImage::Format format) const;
 
     TGaugeValue value_;
-    int toldProgress_ = -1; // the value a screen reader was last told of
+    TGaugeNews news_; // what a screen reader hears of
     std::array<TFigure, TGaugeValue::MaxValue + 1> figures_;
     QRegion uncovered_;
     QRect uncoveredFor_;      // the geometry uncovered_ was found for

@@ -55,11 +55,13 @@ void TListBox::focusInEvent(QFocusEvent *event)
     const bool hadCurrent = currentIndex().isValid();
     // Qt makes the first row current, yet selects it not.
     QListView::focusInEvent(event);
-    if (hadCurrent || !currentIndex().isValid() || event->reason() == Qt::MouseFocusReason)
+    if (!currentIndex().isValid() || event->reason() == Qt::MouseFocusReason)
         return;
-    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-    // The row's focus event came before the list's own, which a screen
-    // reader takes as the last word; the row's follows it.
+    if (!hadCurrent)
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    // The row's focus event, if any, came before the list's own, which a
+    // screen reader takes as the last word; the current row's follows it,
+    // on the first entry and on every return.
     QMetaObject::invokeMethod(this, &TListBox::AnnounceCurrentRow, Qt::QueuedConnection);
 }
 

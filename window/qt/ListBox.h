@@ -14,7 +14,8 @@ namespace zengero {
 // A list of strings in the order they were appended, duplicates kept, at
 // most one selected. Cleared, it shows its top again. Entered by the
 // keyboard with no row current, its first row becomes the current and
-// selected one, and a screen reader hears it once it has heard the list.
+// selected one; on every entry by the keyboard a screen reader hears the
+// current row once it has heard the list.
 class TListBox : public QListView {
     Q_OBJECT
 public:

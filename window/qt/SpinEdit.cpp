@@ -42,6 +42,19 @@ public:
     }
     using TLineEditText::text;
 
+    // The text field is the box's one child: its own events (a selection
+    // as the box is entered) then come from a part of the box, not from a
+    // nameless object outside the tree.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->Editor()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == Box()->Editor() ? 0 : -1;
+    }
+
     QVariant currentValue() const override { return Box()->AccessibleValue(); }
     void setCurrentValue(const QVariant &value) override
     {

@@ -9,8 +9,9 @@ namespace zengero {
 
 namespace {
 
-// The offsets where an item starts or ends, the text's ends among them,
-// in ascending order.
+// The offsets where an item starts, the text's ends among them, in
+// ascending order. A word's end is no edge: the space after it belongs to
+// it, so that moving by word meets every word's start.
 std::vector<int> ItemEdges(const QString &text, QAccessible::TextBoundaryType boundary)
 {
     const int length = static_cast<int>(text.size());
@@ -25,8 +26,7 @@ std::vector<int> ItemEdges(const QString &text, QAccessible::TextBoundaryType bo
     QTextBoundaryFinder finder(type, text);
     // The finder answers -1 once it is past the last boundary.
     for (int at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary())
-        if (type == QTextBoundaryFinder::Grapheme
-            || (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+        if (type == QTextBoundaryFinder::Grapheme || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
             edges.push_back(at);
     edges.push_back(length);
     return edges;
@@ -51,8 +51,13 @@ TTextItem TextItemAt(const QString &text, int offset, QAccessible::TextBoundaryT
     if (Outside(text, offset))
         return {};
     const int length = static_cast<int>(text.size());
-    if (offset == length)
-        return {length, length};
+    if (offset == length) {
+        // The line, the one item of its kind, holds the end where the cursor
+        // stands after the last letter.
+        const bool wholeText = boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary
+                               && boundary != QAccessible::SentenceBoundary;
+        return wholeText ? TTextItem{0, length} : TTextItem{length, length};
+    }
     const std::vector<int> edges = ItemEdges(text, boundary);
     const std::size_t index = ItemIndex(edges, offset);
     return {edges[index], edges[index + 1]};

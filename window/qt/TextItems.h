@@ -7,8 +7,10 @@ namespace zengero {
 
 // Where a character, word, sentence or line lies in a single-line text, as
 // a screen reader asks for it: Start and End offsets, End not included.
-// Both are -1 where the offset lies outside the text; an offset at the end
-// has the empty item there.
+// A word or a sentence runs from its start to the next one's, the space
+// after it included, as AT-SPI's start boundaries have it. Both are -1
+// where the offset lies outside the text; an offset at the end has the
+// empty item there, except for the line, which holds it.
 struct TTextItem {
     int Start = -1;
     int End = -1;

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <oleauto.h>
 
 #include <memory>
 #include <new>
@@ -14,6 +15,23 @@ namespace zengero {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 3;
+
+// The description of IAccessible in the type library that the accessibility
+// DLL carries, loaded once; none where it cannot be loaded.
+ITypeInfo *AccessibleTypeInfo()
+{
+    static ITypeInfo *const info = [] {
+        ITypeLib *library = nullptr;
+        ITypeInfo *found = nullptr;
+        if (SUCCEEDED(::LoadTypeLibEx(L"oleacc.dll", REGKIND_NONE, &library))) {
+            if (FAILED(library->GetTypeInfoOfGuid(__uuidof(IAccessible), &found)))
+                found = nullptr;
+            library->Release();
+        }
+        return found;
+    }();
+    return info;
+}
 
 // The system's accessible object of a control with the facts put in;
 // everything else it passes on. (The interface's identifier comes from
@@ -69,20 +87,46 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-    // IDispatch
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override { return inner_->GetTypeInfoCount(count); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override
+    // IDispatch: late binding reaches this object's own methods through
+    // the system's description of IAccessible, so a client that reads
+    // accName through Invoke hears the facts too.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override
     {
-        return inner_->GetTypeInfo(index, locale, info);
+        if (!count)
+            return E_POINTER;
+        *count = AccessibleTypeInfo() ? 1 : 0;
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID locale, DISPID *ids) override
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo **info) override
     {
-        return inner_->GetIDsOfNames(iid, names, count, locale, ids);
+        if (!info)
+            return E_POINTER;
+        *info = nullptr;
+        if (index != 0)
+            return DISP_E_BADINDEX;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        *info = AccessibleTypeInfo();
+        (*info)->AddRef();
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS *parameters,
-                                     VARIANT *result, EXCEPINFO *exception, UINT *argument) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) override
     {
-        return inner_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
+        if (iid != IID_NULL)
+            return DISP_E_UNKNOWNINTERFACE;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        return ::DispGetIDsOfNames(AccessibleTypeInfo(), names, count, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *parameters, VARIANT *result,
+                                     EXCEPINFO *exception, UINT *argument) override
+    {
+        if (iid != IID_NULL)
+            return DISP_E_UNKNOWNINTERFACE;
+        if (!AccessibleTypeInfo())
+            return E_NOTIMPL;
+        return ::DispInvoke(static_cast<IAccessible *>(this), AccessibleTypeInfo(), id, flags, parameters, result,
+                            exception, argument);
     }
 
     // IAccessible
@@ -96,11 +140,22 @@ public:
             return inner_->get_accName(child, name);
         return Text(facts_->Name(), name);
     }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override { return inner_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override
+    {
+        if (!parent)
+            return E_POINTER;
+        if (!facts_->Parent || !::IsWindow(control_))
+            return inner_->get_accParent(parent);
+        return ObjectOf(facts_->Parent, parent);
+    }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override
     {
         if (!count)
             return E_POINTER;
+        if (HasChildren()) {
+            *count = static_cast<long>(facts_->Children().size());
+            return S_OK;
+        }
         if (!HasRows())
             return inner_->get_accChildCount(count);
         *count = accessible_rows::Count(control_);
@@ -110,6 +165,13 @@ public:
     {
         if (!object)
             return E_POINTER;
+        if (HasChildren() && child.vt == VT_I4 && child.lVal != CHILDID_SELF) {
+            *object = nullptr;
+            const std::vector<HWND> children = facts_->Children();
+            if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > children.size())
+                return E_INVALIDARG;
+            return ObjectOf(children[static_cast<std::size_t>(child.lVal - 1)], object);
+        }
         if (Row(child) < 0)
             return inner_->get_accChild(child, object);
         // A row is an element of the list's object, not an object itself.
@@ -240,6 +302,15 @@ private:
     }
 
     bool HasRows() const { return facts_->RowText && ::IsWindow(control_); }
+    bool HasChildren() const { return facts_->Children && ::IsWindow(control_); }
+
+    // The accessible object of a window's inside, as its client area.
+    static HRESULT ObjectOf(HWND window, IDispatch **object)
+    {
+        *object = nullptr;
+        return ::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                            reinterpret_cast<void **>(object));
+    }
     // The row a child identifier names; -1 for the control itself and for
     // a control without rows.
     int Row(const VARIANT &child) const { return HasRows() ? accessible_rows::RowOf(control_, child) : -1; }
@@ -285,6 +356,18 @@ LRESULT CALLBACK DescribedProc(HWND control, UINT message, WPARAM wParam, LPARAM
                 described->Release();
                 return result;
             }
+        }
+        break;
+    case WM_SETFOCUS:
+        // A list that takes the focus tells a screen reader of its current
+        // row after itself, as a reader that returns to it expects to hear
+        // the row; Wine's list box tells of itself alone.
+        if ((*facts)->RowText) {
+            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
+            const LRESULT caret = ::SendMessageW(control, LB_GETCARETINDEX, 0, 0);
+            if (caret >= 0 && caret < ::SendMessageW(control, LB_GETCOUNT, 0, 0))
+                ::NotifyWinEvent(EVENT_OBJECT_FOCUS, control, OBJID_CLIENT, static_cast<LONG>(caret + 1));
+            return result;
         }
         break;
     case WM_NCDESTROY:

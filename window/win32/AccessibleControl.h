@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zengero {
 
@@ -23,6 +24,12 @@ struct TAccessibleFacts {
     // For a list box whose rows the system cannot read, as one that holds
     // no strings: each row's text. The rows are then the object's children.
     std::function<std::wstring(int row)> RowText;
+    // The windows whose objects are this object's children, in order, where
+    // they are not just its child windows: a frame holds what lies in it.
+    std::function<std::vector<HWND>()> Children;
+    // The window whose object is this object's parent, where it is not the
+    // control's own window object.
+    HWND Parent = nullptr;
 };
 
 // The control answers an assistive technology's request for its accessible

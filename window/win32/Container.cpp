@@ -65,4 +65,9 @@ HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const
     return container;
 }
 
+HWND ContainerFrame(HWND container)
+{
+    return static_cast<HWND>(::GetPropW(container, kFrameProperty));
+}
+
 } // namespace zengero

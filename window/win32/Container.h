@@ -17,4 +17,8 @@ inline constexpr UINT kPaintLabelsMessage = WM_APP + 1;
 // beneath its children.
 HWND CreateContainer(HWND parent, const RECT &bounds, TContainerLook look, const wchar_t *caption, HFONT font);
 
+// The system group box that draws a group box's frame and caption; none for
+// a panel.
+HWND ContainerFrame(HWND container);
+
 } // namespace zengero

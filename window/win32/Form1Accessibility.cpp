@@ -6,12 +6,16 @@
 #include "window/win32/Form1.h"
 
 #include "window/win32/AccessibleControl.h"
+#include "window/win32/Container.h"
 #include "window/win32/Gauge.h"
 #include "window/win32/ListBox.h"
 #include "window/win32/SpinEdit.h"
 #include "window/win32/WideText.h"
 
 #include <oleacc.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace zengero {
 
@@ -27,10 +31,22 @@ std::function<std::wstring()> TextOf(HWND window)
     return [window] { return WindowText(window); };
 }
 
+// A window's child windows in the order they were made (each was laid above
+// the earlier ones), less those given.
+std::vector<HWND> ChildWindows(HWND parent, const std::vector<HWND> &without)
+{
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (std::find(without.begin(), without.end(), child) == without.end())
+            children.insert(children.begin(), child);
+    return children;
+}
+
 } // namespace
 
 void TForm1::DescribeControls()
 {
+    const std::vector<HWND> radios{RadioButton1, RadioButton2, RadioButton3};
     for (const TControlDescription &control : FormControls()) {
         HWND handle = ControlHandle(control.Name);
         if (!handle)
@@ -40,12 +56,26 @@ void TForm1::DescribeControls()
             facts.Name = Fixed(control.AccessibleName);
         switch (control.Kind) {
         case TControlKind::RadioGroup:
-        case TControlKind::GroupBox:
+        case TControlKind::GroupBox: {
             facts.Name = TextOf(handle);
             facts.Role = ROLE_SYSTEM_GROUPING;
+            // One object a frame: the system group box that draws it is no
+            // child of its own. The dictionary choice holds its radio
+            // buttons, which are the window's children so that they stay
+            // one choice.
+            std::vector<HWND> held;
+            if (control.Kind == TControlKind::RadioGroup)
+                held = radios;
+            facts.Children = [handle, held] {
+                std::vector<HWND> children = ChildWindows(handle, {ContainerFrame(handle)});
+                children.insert(children.end(), held.begin(), held.end());
+                return children;
+            };
             break;
+        }
         case TControlKind::RadioButton:
             facts.Name = Fixed(control.Caption);
+            facts.Parent = ControlHandle("RadioGroup1");
             facts.Role = ROLE_SYSTEM_RADIOBUTTON;
             facts.StateMask = STATE_SYSTEM_CHECKED;
             facts.State = [handle] {
@@ -99,6 +129,11 @@ void TForm1::DescribeControls()
         }
         SetAccessibleFacts(handle, std::move(facts));
     }
+    // The window's own children, less the radio buttons, which the frame of
+    // the dictionary choice holds.
+    TAccessibleFacts window;
+    window.Children = [handle = handle_, radios] { return ChildWindows(handle, radios); };
+    SetAccessibleFacts(handle_, std::move(window));
 }
 
 } // namespace zengero

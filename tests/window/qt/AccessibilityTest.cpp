@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 using namespace zengero;
@@ -128,6 +130,9 @@ private slots:
     void textBoxesAnswerWordsAndSentences_data();
     void textBoxesAnswerWordsAndSentences();
     void textBoxesLocateTheirCharacters();
+    void textBoxesReportOneAttributeRun_data();
+    void textBoxesReportOneAttributeRun();
+    void numberBoxesHoldTheirTextField();
     void searchEndIsHeardWithoutMovingTheFocus();
     void enteringTheListGivesItsFirstRow();
 
@@ -419,14 +424,25 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
     const TItem none{-1, -1};
     const auto word = static_cast<int>(QAccessible::WordBoundary);
     const auto sentence = static_cast<int>(QAccessible::SentenceBoundary);
+    const auto line = static_cast<int>(QAccessible::LineBoundary);
     const QString query = QStringLiteral("ház alma");
-    // A word's item is the word or the space after it; the end of the text
-    // has the empty item there; an offset past it has none.
-    QTest::newRow("query, word, at 0") << "Edit1" << query << word << 0 << TItem{0, 3} << TItem{0, 0} << TItem{3, 4};
-    QTest::newRow("query, word, inside") << "Edit1" << query << word << 5 << TItem{4, 8} << TItem{3, 4} << TItem{8, 8};
+    // A word runs from its start to the next word's, the space after it
+    // included; the end of the text has the empty item there, except for
+    // the line, which holds it; an offset past it has none.
+    QTest::newRow("query, word, at 0") << "Edit1" << query << word << 0 << TItem{0, 4} << TItem{0, 0} << TItem{4, 8};
+    QTest::newRow("query, word, on the space")
+        << "Edit1" << query << word << 3 << TItem{0, 4} << TItem{0, 0} << TItem{4, 8};
+    QTest::newRow("query, word, inside") << "Edit1" << query << word << 5 << TItem{4, 8} << TItem{0, 4} << TItem{8, 8};
     QTest::newRow("query, word, at the end")
         << "Edit1" << query << word << 8 << TItem{8, 8} << TItem{4, 8} << TItem{8, 8};
     QTest::newRow("query, word, past the end") << "Edit1" << query << word << 9 << none << none << none;
+    // Before the first word, the blanks up to it; a comma goes with its word.
+    QTest::newRow("query, word, leading blanks")
+        << "Edit1"
+        << "  ház, alma" << word << 1 << TItem{0, 2} << TItem{0, 0} << TItem{2, 7};
+    QTest::newRow("query, word, before a comma")
+        << "Edit1"
+        << "  ház, alma" << word << 5 << TItem{2, 7} << TItem{0, 2} << TItem{7, 11};
     QTest::newRow("query, sentence, at 0")
         << "Edit1" << query << sentence << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
     QTest::newRow("query, sentence, inside")
@@ -434,6 +450,12 @@ void TAccessibilityTest::textBoxesAnswerWordsAndSentences_data()
     QTest::newRow("query, sentence, at the end")
         << "Edit1" << query << sentence << 8 << TItem{8, 8} << TItem{0, 8} << TItem{8, 8};
     QTest::newRow("query, sentence, past the end") << "Edit1" << query << sentence << 9 << none << none << none;
+    QTest::newRow("query, two sentences") << "Edit1"
+                                          << "Ház. Alma" << sentence << 2 << TItem{0, 5} << TItem{0, 0} << TItem{5, 9};
+    QTest::newRow("query, line, at 0") << "Edit1" << query << line << 0 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, line, at the end")
+        << "Edit1" << query << line << 8 << TItem{0, 8} << TItem{0, 0} << TItem{8, 8};
+    QTest::newRow("query, line, past the end") << "Edit1" << query << line << 9 << none << none << none;
     for (const char *box : {"SpinEdit3", "SpinEdit3 field"}) {
         for (const auto &[name, boundary] : {std::pair("word", word), std::pair("sentence", sentence)}) {
             const QByteArray row = QByteArray(box) + ", " + name;
@@ -509,6 +531,63 @@ void TAccessibilityTest::textBoxesLocateTheirCharacters()
         }
         QCOMPARE(text->characterRect(8), QRect());
         QCOMPARE(text->cursorPosition(), cursor);
+    }
+}
+
+void TAccessibilityTest::textBoxesReportOneAttributeRun_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("query") << "Edit1" << QStringLiteral("virág");
+    QTest::newRow("a long paste") << "Edit1" << QString(40000, QLatin1Char('a'));
+    QTest::newRow("number box") << "SpinEdit3" << QStringLiteral("50");
+    QTest::newRow("empty") << "Edit1" << QString();
+}
+
+// The text is one run of the box's own attributes, from its first letter
+// to its end: a screen reader that is told of an empty run walks the text
+// a character at a time and drops its last letter ("virá").
+void TAccessibilityTest::textBoxesReportOneAttributeRun()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QObject *control = form_->Edit1;
+    if (box == QLatin1String("Edit1"))
+        form_->Edit1->setText(text);
+    else {
+        Box(box)->SetText(text);
+        control = Box(box);
+    }
+    QAccessibleTextInterface *textInterface = Accessible(control)->textInterface();
+    const int length = static_cast<int>(text.size());
+    for (const int offset : {0, length / 2, std::max(length - 1, 0), length}) {
+        int start = -7, end = -7;
+        const QString attributes = textInterface->attributes(offset, &start, &end);
+        QCOMPARE(TItem(start, end), TItem(0, length));
+        QVERIFY2(attributes.contains(QLatin1String("font-family:")), qPrintable(attributes));
+        // Each attribute is name:value; the bridge splits on both.
+        for (const QString &attribute : attributes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QCOMPARE(attribute.count(QLatin1Char(':')), 1);
+    }
+    int start = -7, end = -7;
+    textInterface->attributes(length + 1, &start, &end);
+    QCOMPARE(TItem(start, end), TItem(-1, -1));
+}
+
+// A number box's text field, which sends the events of its text as the
+// box is entered, is the box's child, named after it: a screen reader
+// finds it in the tree, not as a nameless object beside it.
+void TAccessibilityTest::numberBoxesHoldTheirTextField()
+{
+    for (TSpinEdit *box : {form_->SpinEdit1, form_->SpinEdit4, form_->SpinEdit2, form_->SpinEdit3}) {
+        QAccessibleInterface *accessible = Accessible(box);
+        QAccessibleInterface *field = Accessible(box->Editor());
+        QCOMPARE(accessible->childCount(), 1);
+        QCOMPARE(accessible->child(0), field);
+        QCOMPARE(field->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(field), 0);
+        QCOMPARE(field->text(QAccessible::Name), NameOf(box));
+        QVERIFY(!NameOf(box).isEmpty());
     }
 }
 

@@ -63,6 +63,8 @@ private slots:
     void onlyAFocusedButtonStartsASearch();
     void menuHasTwoCommandsWithAccessKeys();
     void f10EntersAndLeavesTheMenu();
+    void aboutFromTheMenuByKeyboardGivesTheFocusBack_data();
+    void aboutFromTheMenuByKeyboardGivesTheFocusBack();
     void aboutShowsTheCredit();
     void aboutBoxOpensInTheCentreOfTheScreen();
     void boxButtonsShowNoIcon();
@@ -301,6 +303,46 @@ void TFormTest::f10EntersAndLeavesTheMenu()
     QCOMPARE(boxes.shown.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(boxes.shown.front().Text).left(9), QStringLiteral("Készítő: "));
     QCOMPARE(QApplication::focusWidget(), f.Edit1);
+}
+
+void TFormTest::aboutFromTheMenuByKeyboardGivesTheFocusBack_data()
+{
+    QTest::addColumn<int>("closeKey");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The real About box, opened by F10, Right and Enter, takes the focus from
+// the menu bar; once it is closed the focus is back on the control that
+// had it before the menu bar, and the menu bar has no current item.
+void TFormTest::aboutFromTheMenuByKeyboardGivesTheFocusBack()
+{
+    QFETCH(int, closeKey);
+    TForm1 &f = *form_;
+    f.SpinEdit4->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.SpinEdit4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(f.MainMenu1->activeAction(), f.Nvjegy1);
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow())
+            return;
+        shown = true;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal,
+                        static_cast<Qt::Key>(closeKey));
+    });
+    closer.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    closer.stop();
+    QVERIFY(shown);
+    QVERIFY(!QApplication::activeModalWidget());
+    f.activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), f.SpinEdit4);
+    QCOMPARE(f.MainMenu1->activeAction(), nullptr);
+    QVERIFY(!f.MainMenu1->hasFocus());
 }
 
 void TFormTest::aboutShowsTheCredit()

@@ -13,9 +13,12 @@
 #include <servprov.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 using namespace zengero;
 using namespace zengero::testing_support;
@@ -45,6 +48,45 @@ struct TRead {
     long State = 0;
 };
 
+// A property of the control read through late binding, by its name, as a
+// script or a client that only knows IDispatch reads it.
+VARIANT Invoked(IAccessible *accessible, const wchar_t *property, DISPID expected)
+{
+    DISPID id = 0;
+    LPOLESTR name = const_cast<LPOLESTR>(property);
+    EXPECT_EQ(accessible->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK) << Utf8(property);
+    EXPECT_EQ(id, expected) << Utf8(property);
+    VARIANT child = Self();
+    DISPPARAMS parameters{&child, nullptr, 1, 0};
+    VARIANT result;
+    ::VariantInit(&result);
+    const HRESULT invoked = accessible->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &parameters,
+                                               &result, nullptr, nullptr);
+    EXPECT_TRUE(SUCCEEDED(invoked)) << Utf8(property) << std::hex << invoked;
+    return result;
+}
+
+// What late binding reads of the control agrees with the direct calls.
+void ExpectTheSameThroughInvoke(IAccessible *accessible, const TRead &read)
+{
+    VARIANT name = Invoked(accessible, L"accName", DISPID_ACC_NAME);
+    EXPECT_EQ(name.vt == VT_BSTR ? Take(name.bstrVal) : std::wstring(), read.Name);
+    if (name.vt != VT_BSTR)
+        ::VariantClear(&name);
+    VARIANT role = Invoked(accessible, L"accRole", DISPID_ACC_ROLE);
+    EXPECT_EQ(role.vt == VT_I4 ? role.lVal : -1, read.Role);
+    ::VariantClear(&role);
+    VARIANT state = Invoked(accessible, L"accState", DISPID_ACC_STATE);
+    EXPECT_EQ(state.vt == VT_I4 ? state.lVal : -1, read.State);
+    ::VariantClear(&state);
+    if (read.Value) {
+        VARIANT value = Invoked(accessible, L"accValue", DISPID_ACC_VALUE);
+        EXPECT_EQ(value.vt == VT_BSTR ? Take(value.bstrVal) : std::wstring(L"(none)"), *read.Value);
+        if (value.vt != VT_BSTR)
+            ::VariantClear(&value);
+    }
+}
+
 TRead Read(HWND control)
 {
     IAccessible *accessible = nullptr;
@@ -73,6 +115,7 @@ TRead Read(HWND control)
     HWND window = nullptr;
     EXPECT_TRUE(SUCCEEDED(::WindowFromAccessibleObject(accessible, &window)));
     EXPECT_EQ(window, control);
+    ExpectTheSameThroughInvoke(accessible, read);
     accessible->Release();
     return read;
 }
@@ -256,6 +299,94 @@ TEST_F(TAccessibilityTest, HitsAreTheListsItems)
     accessible->Release();
 }
 
+namespace {
+
+IAccessible *ObjectOf(HWND window)
+{
+    IAccessible *accessible = nullptr;
+    EXPECT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                       reinterpret_cast<void **>(&accessible))));
+    return accessible;
+}
+
+HWND WindowOf(IDispatch *object)
+{
+    HWND window = nullptr;
+    IAccessible *accessible = nullptr;
+    if (object && SUCCEEDED(object->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void **>(&accessible)))) {
+        ::WindowFromAccessibleObject(accessible, &window);
+        accessible->Release();
+    }
+    return window;
+}
+
+// The windows of an object's children, as a reader walks them one by one.
+std::vector<HWND> ChildrenSeen(HWND window)
+{
+    std::vector<HWND> children;
+    IAccessible *accessible = ObjectOf(window);
+    if (!accessible)
+        return children;
+    long count = 0;
+    EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        IDispatch *object = nullptr;
+        EXPECT_EQ(accessible->get_accChild(child, &object), S_OK) << id;
+        children.push_back(WindowOf(object));
+        if (object)
+            object->Release();
+    }
+    accessible->Release();
+    return children;
+}
+
+} // namespace
+
+// The frame of the dictionary choice holds its radio buttons for a screen
+// reader, and each names it as its parent, so a reader that names a
+// control's group from its parent says "Szótár kiválasztása". No frame
+// appears twice: the system group box that draws one is no child of it.
+TEST_F(TAccessibilityTest, RadioButtonsLieInTheirFrame)
+{
+    const std::vector<HWND> radios{form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    EXPECT_EQ(ChildrenSeen(form->RadioGroup1), radios);
+    for (HWND radio : radios) {
+        IAccessible *accessible = ObjectOf(radio);
+        ASSERT_TRUE(accessible);
+        IDispatch *parent = nullptr;
+        EXPECT_EQ(accessible->get_accParent(&parent), S_OK);
+        EXPECT_EQ(WindowOf(parent), form->RadioGroup1);
+        IAccessible *group = nullptr;
+        if (parent && SUCCEEDED(parent->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void **>(&group)))) {
+            BSTR name = nullptr;
+            EXPECT_EQ(group->get_accName(Self(), &name), S_OK);
+            EXPECT_EQ(Take(name), L"Sz\u00f3t\u00e1r kiv\u00e1laszt\u00e1sa");
+            group->Release();
+        }
+        if (parent)
+            parent->Release();
+        accessible->Release();
+    }
+    // The settings frame holds its boxes and the picture, the hit list's
+    // frame nothing: the list lies beside it, named after it.
+    const std::vector<HWND> settings = ChildrenSeen(form->GroupBox1);
+    EXPECT_NE(std::find(settings.begin(), settings.end(), form->SpinEdit1->Edit()), settings.end());
+    EXPECT_NE(std::find(settings.begin(), settings.end(), form->Image1->Handle()), settings.end());
+    EXPECT_EQ(ChildrenSeen(form->GroupBox2), std::vector<HWND>{});
+    for (HWND child : settings) {
+        EXPECT_EQ(::GetParent(child), form->GroupBox1);
+        EXPECT_NE(Text(child), Text(form->GroupBox1));
+    }
+    // The window's own children leave the radio buttons to their frame.
+    const std::vector<HWND> top = ChildrenSeen(form->Handle());
+    EXPECT_NE(std::find(top.begin(), top.end(), form->RadioGroup1), top.end());
+    for (HWND radio : radios)
+        EXPECT_EQ(std::find(top.begin(), top.end(), radio), top.end());
+}
+
 // The events a screen reader receives about controls as a whole.
 struct TEvent {
     DWORD Event;
@@ -333,6 +464,98 @@ TEST_F(TAccessibilityTest, HitListIsNamedAfterItsFrame)
     Click(form->Button1);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(Read(list).Name, L"Tal\u00e1latok: 1 db");
+}
+
+struct TFocusEvent {
+    HWND Window;
+    LONG Object;
+    LONG Child;
+    friend bool operator==(const TFocusEvent &, const TFocusEvent &) = default;
+};
+
+std::vector<TFocusEvent> &FocusEvents()
+{
+    static std::vector<TFocusEvent> events;
+    return events;
+}
+
+void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    FocusEvents().push_back({window, object, child});
+}
+
+// Back in the hit list by the keyboard, the last focus a screen reader is
+// told of is the current hit's, as on the first entry.
+TEST_F(TAccessibilityTest, ReturningToTheListTellsTheCurrentHit)
+{
+    WriteProgramFile("magyarag.dat", "alma\r\nszalma\r\nkutya\r\nzalma\r\n");
+    ::SetWindowTextW(form->Edit1, L"alma");
+    Click(form->Button1);
+    HWND list = form->ListBox1->Handle();
+    ::SetFocus(form->Button1);
+    Settle();
+    PressKey(VK_TAB, {VK_SHIFT});
+    ASSERT_EQ(::GetFocus(), list);
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    const LONG current = static_cast<LONG>(::SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+    ASSERT_GT(current, 0);
+    PressKey(VK_TAB);
+    FocusEvents().clear();
+    const THook hook(::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                       ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                     &::UnhookWinEvent);
+    ASSERT_TRUE(hook);
+    PressKey(VK_TAB, {VK_SHIFT});
+    Settle();
+    ASSERT_FALSE(FocusEvents().empty());
+    EXPECT_EQ(FocusEvents().front(), (TFocusEvent{list, OBJID_CLIENT, CHILDID_SELF}));
+    EXPECT_EQ(FocusEvents().back(), (TFocusEvent{list, OBJID_CLIENT, current + 1}));
+}
+
+// The About box chosen from the menu bar by the keyboard (F10, Right,
+// Enter) and closed with Enter or Escape gives the focus back to the
+// control that had it, and a screen reader is told so.
+TEST_F(TAccessibilityTest, AboutFromTheMenuByKeyboardGivesTheFocusBack)
+{
+    for (const WPARAM closing : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(closing == IDOK ? "Enter" : "Escape");
+        SetMessageBoxes(nullptr);
+        ::SetFocus(form->Edit1);
+        Settle();
+        FocusEvents().clear();
+        const THook hook(::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                           ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT),
+                         &::UnhookWinEvent);
+        std::atomic<bool> closed{false};
+        std::thread closer([&closed, closing] {
+            for (int i = 0; i < 500 && !closed; ++i) {
+                HWND box = ::FindWindowW(L"#32770", L"Zenger\u0151 1.0");
+                if (box && ::IsWindowVisible(box)) {
+                    ::Sleep(100);
+                    ::PostMessageW(box, WM_COMMAND, closing, 0);
+                    closed = true;
+                }
+                ::Sleep(10);
+            }
+        });
+        INPUT keys[6]{};
+        const WORD sequence[] = {VK_F10, VK_F10, VK_RIGHT, VK_RIGHT, VK_RETURN, VK_RETURN};
+        for (int i = 0; i < 6; ++i) {
+            keys[i].type = INPUT_KEYBOARD;
+            keys[i].ki.wVk = sequence[i];
+            keys[i].ki.dwFlags = i % 2 ? KEYEVENTF_KEYUP : 0;
+        }
+        ::SendInput(6, keys, sizeof(INPUT));
+        Settle();
+        closer.join();
+        Settle();
+        SetMessageBoxes(&boxes);
+        ASSERT_TRUE(closed) << "no About box appeared";
+        EXPECT_EQ(::GetFocus(), form->Edit1);
+        ASSERT_FALSE(FocusEvents().empty());
+        EXPECT_EQ(FocusEvents().back(), (TFocusEvent{form->Edit1, OBJID_CLIENT, CHILDID_SELF}));
+    }
 }
 
 } // namespace

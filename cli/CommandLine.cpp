@@ -70,9 +70,20 @@ std::string UsageText()
                                     "                     --suffix (e.g. --assonance 2 vagyok finds maradok)\n"
                                     "  --sound            English rhyme by pronunciation (CMU Pronouncing\n"
                                     "                     Dictionary): hits sound alike from the last stressed\n"
-                                    "                     vowel on and lie in the length window; words without\n"
-                                    "                     a pronunciation go by the letter rule; takes the\n"
+                                    "                     vowel on and lie in the length window; a word\n"
+                                    "                     without a pronunciation is no hit; takes the\n"
                                     "                     angol list (e.g. --sound through finds blue, view)\n"
+                                    "  --syllables N      hits of N syllables, or of N to M with N-M: Hungarian\n"
+                                    "                     one a vowel, English by the pronunciation\n"
+                                    "                     (e.g. --syllables 2 szerelem finds szellem)\n"
+                                    "  --metre PATTERN    hits whose syllables fit PATTERN, one place each:\n"
+                                    "                     - long (Hungarian) or stressed (English), u short or\n"
+                                    "                     unstressed, x either; Hungarian by the classical rule\n"
+                                    "                     (long by its vowel or two consonants after it; a\n"
+                                    "                     last syllable short by both is either), English by\n"
+                                    "                     the pronunciation (a word of one syllable is either)\n"
+                                    "                     (e.g. --metre -uu szerelem finds kérelem, a dactyl;\n"
+                                    "                     --sound --metre u- away finds today)\n"
                                     "  --help             show this text\n"
                                     "  --version          show the program's name and version\n"
                                     "  --                 ends the options\n"
@@ -82,7 +93,9 @@ std::string UsageText()
                                     "goes to standard error), 2 for a command line that cannot be understood.\n"
                                     "The English rules of --sound and --order strength also read angol.kiejtes\n"
                                     "next to this program, and exit with 1 when it is missing or damaged; a\n"
-                                    "QUERY with fewer vowels than --assonance asks for exits with 2.\n"),
+                                    "QUERY with fewer vowels than --assonance asks for, and one whose\n"
+                                    "pronunciation (a phrase's last word's) is unknown under --sound, exit\n"
+                                    "with 2. --syllables and --metre on an English list read it too.\n"),
                       {ListOfNames(true)});
 }
 
@@ -173,6 +186,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             if (line.Assonance < 1)
                 throw EUsageError(
                     os::FillIn(os::Translate("--assonance needs at least 1 vowel, not \"%s\""), {arguments[i]}));
+        } else if (argument == "--syllables") {
+            try {
+                line.Syllables = sound::ParseSyllableRange(value());
+            } catch (const sound::ESyllableRangeError &error) {
+                throw EUsageError(argument + " " + error.what());
+            }
+        } else if (argument == "--metre") {
+            try {
+                line.Metre = sound::ParseMetre(value());
+            } catch (const sound::EMetreError &error) {
+                throw EUsageError(argument + " " + error.what());
+            }
         } else if (argument == "--word-list")
             line.WordList = value();
         else if (argument == "--suffix")

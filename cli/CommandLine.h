@@ -2,6 +2,8 @@
 
 #include "search/Dictionaries.h"
 #include "search/SearchSettings.h"
+#include "sound/Metre.h"
+#include "sound/SyllableRange.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +23,8 @@ struct TCommandLine {
     bool OrderByStrength = false; // --order strength
     std::int32_t Assonance = 0;   // vowels that must agree; 0 for the letter rule
     bool Sound = false;           // English rhymes by pronunciation
+    std::optional<sound::TSyllableRange> Syllables; // --syllables N or N-M
+    std::optional<sound::TMetre> Metre;             // --metre PATTERN
     std::string Query;            // as given on the command line
     std::size_t QueryIndex = 0;   // where among the arguments
 };

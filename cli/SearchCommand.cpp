@@ -22,7 +22,7 @@ namespace {
 rhyme::TRhymeOptions RhymeOptions(const TCommandLine &line)
 {
     const bool english = !line.WordList && line.Dictionary == EnglishDictionary();
-    return {line.OrderByStrength, line.Assonance, line.Sound, english};
+    return {line.OrderByStrength, line.Assonance, line.Sound, english, line.Syllables, line.Metre};
 }
 
 } // namespace

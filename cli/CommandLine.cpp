@@ -120,6 +120,12 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
     return value;
 }
 
+// An option and what its parser says it needs: "--metre needs a pattern ...".
+std::string OptionNeeds(const std::string &option, const char *needs)
+{
+    return os::FillIn(os::Translate("%s %s"), {option, needs});
+}
+
 int ParseDictionary(const std::string &name)
 {
     const std::vector<std::string> names = DictionaryNames();
@@ -190,13 +196,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             try {
                 line.Syllables = sound::ParseSyllableRange(value());
             } catch (const sound::ESyllableRangeError &error) {
-                throw EUsageError(argument + " " + error.what());
+                throw EUsageError(OptionNeeds(argument, error.what()));
             }
         } else if (argument == "--metre") {
             try {
                 line.Metre = sound::ParseMetre(value());
             } catch (const sound::EMetreError &error) {
-                throw EUsageError(argument + " " + error.what());
+                throw EUsageError(OptionNeeds(argument, error.what()));
             }
         } else if (argument == "--word-list")
             line.WordList = value();

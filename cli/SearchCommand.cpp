@@ -61,7 +61,7 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
         const TSearchRequest request{query, line.Settings, dictionary.NominalWordCount, rhyme.Rule};
         TConsoleSink console(line.Raw, hits, messages);
         if (rhyme.Strength) {
-            rhyme::TStrengthOrderSink ordered(console, rhyme.Strength);
+            rhyme::TStrengthOrderSink ordered(console, rhyme.Strength, query);
             Search(request, reader, ordered);
         } else {
             Search(request, reader, console);

@@ -124,6 +124,13 @@ TEST_F(SoundOptionsTest, StrengthOrderKeepsTheHits)
     EXPECT_EQ(ordered.out.substr(0, 9), "szerelem\n");
     EXPECT_LT(Position(ordered.out, "türelem"), Position(ordered.out, "kegyelem"));
     EXPECT_LT(Position(ordered.out, "kegyelem"), Position(ordered.out, "jellem"));
+    // Echoes of the query after every true rhyme.
+    const auto flower = Run({"--order", "strength", "vir\xc3\xa1g"});
+    ASSERT_TRUE(Lists(flower.out, "h\xc3\xb3vir\xc3\xa1g"));
+    EXPECT_LT(Position(flower.out, "iparág"), Position(flower.out, "h\xc3\xb3vir\xc3\xa1g"));
+    const auto fire = Run({"--order", "strength", "--sound", "fire"});
+    ASSERT_TRUE(Lists(fire.out, "under fire"));
+    EXPECT_LT(Position(fire.out, "higher"), Position(fire.out, "under fire"));
     // English by pronunciation: glove (-ove, sounding alike) before move.
     const auto english = Run({"--order", "strength", "--dictionary", "angol", "love"});
     EXPECT_LT(Position(english.out, "glove"), Position(english.out, "move"));

@@ -166,7 +166,7 @@ TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
 TEST_F(SoundOptionsTest, HelpExplainsEachWithAnExample)
 {
     const auto result = Run({"--help"});
-    for (const char *text : {"--order strength", "(e.g. --order strength szerelem)", "--assonance N",
+    for (const char *text : {"--order strength", "true rhyme (e.g. --order strength szerelem)", "--assonance N",
                              "(e.g. --assonance 2 vagyok finds maradok)", "--sound",
                              "(e.g. --sound through finds blue, view)", "angol.kiejtes", "--syllables N",
                              "(e.g. --syllables 2 szerelem finds szellem)", "--metre PATTERN",

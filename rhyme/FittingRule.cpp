@@ -23,8 +23,8 @@ bool TFittingRule::IsHit(std::string_view word) const
 TFit HungarianFit(std::optional<sound::TSyllableRange> syllables, std::optional<sound::TMetre> metre)
 {
     return [syllables, metre](std::string_view word) {
-        return (!syllables || sound::HungarianFitsSyllables(word, *syllables)) &&
-               (!metre || sound::HungarianFitsMetre(word, *metre));
+        return (!syllables || sound::HungarianFitsSyllables(word, *syllables))
+               && (!metre || sound::HungarianFitsMetre(word, *metre));
     };
 }
 
@@ -45,8 +45,8 @@ TFit EnglishFit(std::shared_ptr<const sound::TPronunciations> pronunciations,
             }
             start = end + 1;
         }
-        return (!syllables || sound::EnglishFitsSyllables(words, *syllables)) &&
-               (!metre || sound::EnglishFitsMetre(words, *metre));
+        return (!syllables || sound::EnglishFitsSyllables(words, *syllables))
+               && (!metre || sound::EnglishFitsMetre(words, *metre));
     };
 }
 

@@ -20,7 +20,8 @@ TSearchSettings LengthOnly(const TSearchSettings &settings)
 
 TSoundRule::TSoundRule(std::string_view query, const TSearchSettings &settings,
                        std::shared_ptr<const sound::TPronunciations> pronunciations, std::size_t queryEntry)
-    : pronunciations_(std::move(pronunciations)), rhymingEntries_(pronunciations_->Count()),
+    : pronunciations_(std::move(pronunciations)),
+      rhymingEntries_(pronunciations_->Count()),
       inWindow_(query, LengthOnly(settings))
 {
     if (queryEntry == pronunciations_->Count())

@@ -78,7 +78,9 @@ TEST_F(SoundOptionsTest, HitsFitTheSyllablesAndTheMetre)
         {{"--sound", "--syllables", "1", "away"}, {"play", "stay"}, {"away", "today"}},
         {{"--sound", "--metre", "u-", "away"}, {"away", "today", "delay"}, {"play", "holiday"}},
         {{"--sound", "--metre", "-u", "away"}, {"buffet", "sorbet", "May Day"}, {"away", "today", "play"}},
-        {{"--dictionary", "angol", "--metre", "x-", "love"}, {"make love", "above", "remove"}, {"glove", "ladylove", "skydove"}},
+        {{"--dictionary", "angol", "--metre", "x-", "love"},
+         {"make love", "above", "remove"},
+         {"glove", "ladylove", "skydove"}},
     };
     for (const TRow &row : rows) {
         const auto result = Run(row.arguments);
@@ -166,11 +168,11 @@ TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
 TEST_F(SoundOptionsTest, HelpExplainsEachWithAnExample)
 {
     const auto result = Run({"--help"});
-    for (const char *text : {"--order strength", "true rhyme (e.g. --order strength szerelem)", "--assonance N",
-                             "(e.g. --assonance 2 vagyok finds maradok)", "--sound",
-                             "(e.g. --sound through finds blue, view)", "angol.kiejtes", "--syllables N",
-                             "(e.g. --syllables 2 szerelem finds szellem)", "--metre PATTERN",
-                             "(e.g. --metre -uu szerelem finds kérelem, a dactyl;"})
+    for (const char *text :
+         {"--order strength", "true rhyme (e.g. --order strength szerelem)", "--assonance N",
+          "(e.g. --assonance 2 vagyok finds maradok)", "--sound", "(e.g. --sound through finds blue, view)",
+          "angol.kiejtes", "--syllables N", "(e.g. --syllables 2 szerelem finds szellem)", "--metre PATTERN",
+          "(e.g. --metre -uu szerelem finds kérelem, a dactyl;"})
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
 }
 

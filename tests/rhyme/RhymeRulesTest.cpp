@@ -97,11 +97,16 @@ TEST(RhymeRulesTest, EveryRuleMovesTheGaugeAndReportsAFailureAlike)
 // phrase word by word, and a word without one fits nothing.
 TEST(RhymeRulesTest, AFittingRuleKeepsTheHitsThatFit)
 {
-    auto pronunciations = std::make_shared<const sound::TPronunciations>(sound::TPronunciations::FromBytes(
-        "zengero-kiejtes 1\nabove\tC0aC1t\nglove\tfjC1t\nmake\tkI1i\nself\tpG1jf\n"));
+    auto pronunciations = std::make_shared<const sound::TPronunciations>(
+        sound::TPronunciations::FromBytes("zengero-kiejtes 1\nabove\tC0aC1t\nglove\tfjC1t\nmake\tkI1i\nself\tpG1jf\n"));
     const TRuleMaker everyWord = [](std::string_view, const TSearchSettings &) {
         struct TEveryWord final : TRhymeRule {
-            bool IsHit(std::string_view word) const override { return word != "v\xe9" "delem"; }
+            bool IsHit(std::string_view word) const override
+            {
+                return word
+                       != "v\xe9"
+                          "delem";
+            }
         };
         return std::make_unique<TEveryWord>();
     };
@@ -119,7 +124,10 @@ TEST(RhymeRulesTest, AFittingRuleKeepsTheHitsThatFit)
     // Hungarian by the spelling, in the lists' code page: kérelem is a
     // dactyl, szerelem is not; védelem is no rhyme.
     const rhyme::TFit dactyl = rhyme::HungarianFit(sound::ParseSyllableRange("3"), sound::ParseMetre("-uu"));
-    EXPECT_EQ(hits(dactyl, {"k\xe9relem", "szerelem", "kert", "v\xe9" "delem"}), (Words{"k\xe9relem"}));
+    EXPECT_EQ(hits(dactyl, {"k\xe9relem", "szerelem", "kert",
+                            "v\xe9"
+                            "delem"}),
+              (Words{"k\xe9relem"}));
 }
 
 } // namespace

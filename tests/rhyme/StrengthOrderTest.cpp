@@ -16,17 +16,17 @@ TEST(StrengthOrderTest, AnEchoRepeatsTheWholeQueryAfterAMemberOfItsOwn)
         const char *query, *word;
         bool echo;
     } cases[] = {
-        {"vir\xe1g", "h\xf3vir\xe1g", true},    // hóvirág: a member before it
-        {"vir\xe1g", "vadvir\xe1g", true},       // the member's vowel makes it one
-        {"fire", "artillery fire", true},        // a phrase's last word
+        {"vir\xe1g", "h\xf3vir\xe1g", true}, // hóvirág: a member before it
+        {"vir\xe1g", "vadvir\xe1g", true},   // the member's vowel makes it one
+        {"fire", "artillery fire", true},    // a phrase's last word
         {"fire", "ceasefire", true},
         {"love", "self-love", true},
-        {"paris", "Old Paris", true},           // whatever the capitals
-        {"love", "glove", false},                // a new first consonant rhymes
+        {"paris", "Old Paris", true}, // whatever the capitals
+        {"love", "glove", false},     // a new first consonant rhymes
         {"alma", "palma", false},
-        {"love", "love", false},                 // the query itself
+        {"love", "love", false}, // the query itself
         {"love", "Love", false},
-        {"vir\xe1g", "nadr\xe1g", false},       // ends otherwise
+        {"vir\xe1g", "nadr\xe1g", false}, // ends otherwise
         {"", "love", false},
     };
     for (const auto &c : cases)

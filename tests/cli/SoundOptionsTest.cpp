@@ -127,9 +127,11 @@ TEST_F(SoundOptionsTest, StrengthOrderKeepsTheHits)
     EXPECT_LT(Position(ordered.out, "türelem"), Position(ordered.out, "kegyelem"));
     EXPECT_LT(Position(ordered.out, "kegyelem"), Position(ordered.out, "jellem"));
     // Echoes of the query after every true rhyme.
-    const auto flower = Run({"--order", "strength", "vir\xc3\xa1g"});
-    ASSERT_TRUE(Lists(flower.out, "h\xc3\xb3vir\xc3\xa1g"));
-    EXPECT_LT(Position(flower.out, "iparág"), Position(flower.out, "h\xc3\xb3vir\xc3\xa1g"));
+    // (An ASCII query: Windows passes arguments in its own code page.)
+    const auto garden = Run({"--order", "strength", "kert"});
+    ASSERT_TRUE(Lists(garden.out, "vir\xc3\xa1goskert"));
+    EXPECT_LT(Position(garden.out, "vert"), Position(garden.out, "vir\xc3\xa1goskert"));
+    EXPECT_LT(Position(garden.out, "rendszert"), Position(garden.out, "vir\xc3\xa1goskert"));
     const auto fire = Run({"--order", "strength", "--sound", "fire"});
     ASSERT_TRUE(Lists(fire.out, "under fire"));
     EXPECT_LT(Position(fire.out, "higher"), Position(fire.out, "under fire"));

@@ -63,16 +63,28 @@ std::string UsageText()
                                     "                     sounds the letters spell (cs, gy, sz, ... one sound,\n"
                                     "                     ly as j, long and short apart), matching vowels\n"
                                     "                     weighing most; for English (angol, --sound) the\n"
-                                    "                     pronunciation\n"
-                                    "                     (e.g. --order strength szerelem)\n"
+                                    "                     pronunciation; a word before a phrase as strong, and\n"
+                                    "                     echoes of QUERY (hóvirág for virág) after every\n"
+                                    "                     true rhyme (e.g. --order strength szerelem)\n"
                                     "  --assonance N      Hungarian vowel rhyme: hits are words whose last N\n"
                                     "                     vowels are QUERY's, whatever the consonants; replaces\n"
                                     "                     --suffix (e.g. --assonance 2 vagyok finds maradok)\n"
                                     "  --sound            English rhyme by pronunciation (CMU Pronouncing\n"
                                     "                     Dictionary): hits sound alike from the last stressed\n"
-                                    "                     vowel on and lie in the length window; words without\n"
-                                    "                     a pronunciation go by the letter rule; takes the\n"
+                                    "                     vowel on and lie in the length window; a word\n"
+                                    "                     without a pronunciation is no hit; takes the\n"
                                     "                     angol list (e.g. --sound through finds blue, view)\n"
+                                    "  --syllables N      hits of N syllables, or of N to M with N-M: Hungarian\n"
+                                    "                     one a vowel, English by the pronunciation\n"
+                                    "                     (e.g. --syllables 2 szerelem finds szellem)\n"
+                                    "  --metre PATTERN    hits whose syllables fit PATTERN, one place each:\n"
+                                    "                     - long (Hungarian) or stressed (English), u short or\n"
+                                    "                     unstressed, x either; Hungarian by the classical rule\n"
+                                    "                     (long by its vowel or two consonants after it; a\n"
+                                    "                     last syllable short by both is either), English by\n"
+                                    "                     the pronunciation (a word of one syllable is either)\n"
+                                    "                     (e.g. --metre -uu szerelem finds kérelem, a dactyl;\n"
+                                    "                     --sound --metre u- away finds today)\n"
                                     "  --help             show this text\n"
                                     "  --version          show the program's name and version\n"
                                     "  --                 ends the options\n"
@@ -82,7 +94,9 @@ std::string UsageText()
                                     "goes to standard error), 2 for a command line that cannot be understood.\n"
                                     "The English rules of --sound and --order strength also read angol.kiejtes\n"
                                     "next to this program, and exit with 1 when it is missing or damaged; a\n"
-                                    "QUERY with fewer vowels than --assonance asks for exits with 2.\n"),
+                                    "QUERY with fewer vowels than --assonance asks for, and one whose\n"
+                                    "pronunciation (a phrase's last word's) is unknown under --sound, exit\n"
+                                    "with 2. --syllables and --metre on an English list read it too.\n"),
                       {ListOfNames(true)});
 }
 
@@ -105,6 +119,12 @@ std::int32_t ParseNumber(const std::string &option, const std::string &text)
         throw EUsageError(os::FillIn(
             os::Translate("%s needs a whole number from -2147483648 to 2147483647, not \"%s\""), {option, text}));
     return value;
+}
+
+// An option and what its parser says it needs: "--metre needs a pattern ...".
+std::string OptionNeeds(const std::string &option, const char *needs)
+{
+    return os::FillIn(os::Translate("%s %s"), {option, needs});
 }
 
 int ParseDictionary(const std::string &name)
@@ -173,6 +193,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             if (line.Assonance < 1)
                 throw EUsageError(
                     os::FillIn(os::Translate("--assonance needs at least 1 vowel, not \"%s\""), {arguments[i]}));
+        } else if (argument == "--syllables") {
+            try {
+                line.Syllables = sound::ParseSyllableRange(value());
+            } catch (const sound::ESyllableRangeError &error) {
+                throw EUsageError(OptionNeeds(argument, error.what()));
+            }
+        } else if (argument == "--metre") {
+            try {
+                line.Metre = sound::ParseMetre(value());
+            } catch (const sound::EMetreError &error) {
+                throw EUsageError(OptionNeeds(argument, error.what()));
+            }
         } else if (argument == "--word-list")
             line.WordList = value();
         else if (argument == "--suffix")

@@ -2,6 +2,8 @@
 
 #include "search/Dictionaries.h"
 #include "search/SearchSettings.h"
+#include "sound/Metre.h"
+#include "sound/SyllableRange.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +20,13 @@ struct TCommandLine {
     bool Raw = false;
     bool Help = false;
     bool Version = false;
-    bool OrderByStrength = false; // --order strength
-    std::int32_t Assonance = 0;   // vowels that must agree; 0 for the letter rule
-    bool Sound = false;           // English rhymes by pronunciation
-    std::string Query;            // as given on the command line
-    std::size_t QueryIndex = 0;   // where among the arguments
+    bool OrderByStrength = false;                   // --order strength
+    std::int32_t Assonance = 0;                     // vowels that must agree; 0 for the letter rule
+    bool Sound = false;                             // English rhymes by pronunciation
+    std::optional<sound::TSyllableRange> Syllables; // --syllables N or N-M
+    std::optional<sound::TMetre> Metre;             // --metre PATTERN
+    std::string Query;                              // as given on the command line
+    std::size_t QueryIndex = 0;                     // where among the arguments
 };
 
 // A command line that cannot be understood; the message says why.

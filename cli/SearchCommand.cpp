@@ -22,7 +22,7 @@ namespace {
 rhyme::TRhymeOptions RhymeOptions(const TCommandLine &line)
 {
     const bool english = !line.WordList && line.Dictionary == EnglishDictionary();
-    return {line.OrderByStrength, line.Assonance, line.Sound, english};
+    return {line.OrderByStrength, line.Assonance, line.Sound, english, line.Syllables, line.Metre};
 }
 
 } // namespace
@@ -61,7 +61,7 @@ int RunSearchCommand(const std::vector<std::string> &arguments, const std::vecto
         const TSearchRequest request{query, line.Settings, dictionary.NominalWordCount, rhyme.Rule};
         TConsoleSink console(line.Raw, hits, messages);
         if (rhyme.Strength) {
-            rhyme::TStrengthOrderSink ordered(console, rhyme.Strength);
+            rhyme::TStrengthOrderSink ordered(console, rhyme.Strength, query);
             Search(request, reader, ordered);
         } else {
             Search(request, reader, console);

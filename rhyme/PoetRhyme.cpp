@@ -2,6 +2,7 @@
 
 #include "os/Translation.h"
 #include "rhyme/AssonanceRule.h"
+#include "rhyme/FittingRule.h"
 #include "rhyme/SoundRule.h"
 #include "rhyme/WordPronunciations.h"
 #include "search/LetterRule.h"
@@ -23,10 +24,18 @@ TPoetRhyme PoetRhyme(const TRhymeOptions &options, const std::string &query, con
 
     std::shared_ptr<const sound::TPronunciations> pronunciations;
     // Needed by the English rule and the English order, not by assonance.
-    const bool englishOrder = options.OrderByStrength && vowels == 0 && (options.English || options.Sound);
-    if (options.Sound || englishOrder)
+    const bool english = options.English || options.Sound;
+    const bool englishOrder = options.OrderByStrength && vowels == 0 && english;
+    const bool fitted = options.Syllables || options.Metre;
+    if (options.Sound || englishOrder || (fitted && english))
         pronunciations =
             std::make_shared<const sound::TPronunciations>(sound::TPronunciations::Open(pronunciationFile));
+
+    // Under --sound a hit is decided by sound alone, so a query whose
+    // pronunciation is unknown could find nothing: say so instead.
+    if (options.Sound && vowels == 0 && FindEntry(*pronunciations, query) == pronunciations->Count())
+        throw EQueryError(os::Translate("--sound needs a QUERY whose pronunciation is known (or, for a phrase, "
+                                        "whose last word's is)"));
 
     TPoetRhyme rhyme;
     if (vowels > 0) {
@@ -40,6 +49,9 @@ TPoetRhyme PoetRhyme(const TRhymeOptions &options, const std::string &query, con
     } else {
         rhyme.Rule = MakeLetterRule;
     }
+    if (fitted)
+        rhyme.Rule = FittingRule(rhyme.Rule, english ? EnglishFit(pronunciations, options.Syllables, options.Metre)
+                                                     : HungarianFit(options.Syllables, options.Metre));
 
     if (!options.OrderByStrength)
         return rhyme;

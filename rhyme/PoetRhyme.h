@@ -2,8 +2,11 @@
 
 #include "rhyme/RhymeStrengths.h"
 #include "search/RhymeRule.h"
+#include "sound/Metre.h"
+#include "sound/SyllableRange.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +18,10 @@ struct TRhymeOptions {
     std::int32_t Assonance = 0;   // vowels that must agree; 0 for the letter rule
     bool Sound = false;           // English rhymes by pronunciation
     bool English = false;         // the list is English: strength by pronunciation
+    // Hits with so many syllables, and that fit the metre; Hungarian by the
+    // spelling, English (English or Sound) by the pronunciation.
+    std::optional<sound::TSyllableRange> Syllables;
+    std::optional<sound::TMetre> Metre;
 };
 
 // A query the chosen rule cannot work with (too few vowels for assonance).

@@ -1,7 +1,7 @@
 #include "rhyme/SoundRule.h"
 
 #include "rhyme/WordPronunciations.h"
-#include "search/LetterRule.h"
+#include "os/AnsiCase.h"
 #include "sound/EnglishSounds.h"
 
 #include <algorithm>
@@ -20,8 +20,12 @@ TSearchSettings LengthOnly(const TSearchSettings &settings)
 
 TSoundRule::TSoundRule(std::string_view query, const TSearchSettings &settings,
                        std::shared_ptr<const sound::TPronunciations> pronunciations, std::size_t queryEntry)
-    : pronunciations_(std::move(pronunciations)), inWindow_(query, LengthOnly(settings)), byLetters_(query, settings)
+    : pronunciations_(std::move(pronunciations)),
+      rhymingEntries_(pronunciations_->Count()),
+      inWindow_(query, LengthOnly(settings))
 {
+    if (queryEntry == pronunciations_->Count())
+        return;
     const std::vector<std::string_view> queryCodes = pronunciations_->Codes(queryEntry);
     for (std::size_t entry = 0; entry < pronunciations_->Count(); ++entry) {
         const std::string_view all = pronunciations_->AllCodes(entry);
@@ -31,8 +35,9 @@ TSoundRule::TSoundRule(std::string_view query, const TSearchSettings &settings,
             if (std::any_of(queryCodes.begin(), queryCodes.end(),
                             [&](std::string_view own) { return sound::PerfectRhyme(own, codes); })) {
                 const std::string_view word = pronunciations_->Word(entry);
+                rhymingEntries_[entry] = true;
                 rhymes_.insert(word);
-                rhymeEnds_[static_cast<unsigned char>(word.back())] = true;
+                rhymeEnds_[os::AnsiToLower(static_cast<unsigned char>(word.back()))] = true;
                 break;
             }
             start = end + 1;
@@ -42,17 +47,22 @@ TSoundRule::TSoundRule(std::string_view query, const TSearchSettings &settings,
 
 bool TSoundRule::IsHit(std::string_view word) const
 {
-    if (!word.empty() && rhymeEnds_[static_cast<unsigned char>(word.back())] && rhymes_.contains(word))
-        return inWindow_.Matches(word);
-    return byLetters_.Matches(word) && pronunciations_->Find(word) == pronunciations_->Count();
+    if (word.empty() || !rhymeEnds_[os::AnsiToLower(static_cast<unsigned char>(word.back()))])
+        return false;
+    // Most hits are entries as written; the rest are found as the query is
+    // (other capitals, a phrase by its last word).
+    if (!rhymes_.contains(word)) {
+        const std::size_t entry = FindEntry(*pronunciations_, word);
+        if (entry == pronunciations_->Count() || !rhymingEntries_[entry])
+            return false;
+    }
+    return inWindow_.Matches(word);
 }
 
 std::unique_ptr<TRhymeRule> MakeSoundRule(std::string_view query, const TSearchSettings &settings,
                                           std::shared_ptr<const sound::TPronunciations> pronunciations)
 {
     const std::size_t queryEntry = FindEntry(*pronunciations, query);
-    if (queryEntry == pronunciations->Count())
-        return MakeLetterRule(query, settings);
     return std::make_unique<TSoundRule>(query, settings, std::move(pronunciations), queryEntry);
 }
 

@@ -8,13 +8,14 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace zengero::rhyme {
 
-// English rhyme by pronunciation: a word with a pronunciation is a hit when
-// it lies in the length window and rhymes perfectly with the query; a word
-// without one goes by the letter rule. The query must have a pronunciation
-// (MakeSoundRule gives the letter rule to one that has none).
+// English rhyme by pronunciation alone: a word is a hit when it lies in the
+// length window and its pronunciation (found whatever its capitals, a
+// phrase's by its last word) rhymes perfectly with the query's; a word
+// without one is never a hit, and a query without one finds nothing.
 class TSoundRule final : public TRhymeRule {
 public:
     TSoundRule(std::string_view query, const TSearchSettings &settings,
@@ -24,12 +25,13 @@ public:
 
 private:
     std::shared_ptr<const sound::TPronunciations> pronunciations_;
-    // The words that rhyme, and their last bytes: most words of the list
-    // end otherwise and need no look-up.
+    // The entries that rhyme, their words, and the last bytes of those
+    // words in small letters: most words of the list end otherwise and need
+    // no look-up.
+    std::vector<bool> rhymingEntries_;
     std::unordered_set<std::string_view> rhymes_;
     std::array<bool, 256> rhymeEnds_{};
     TWordMatcher inWindow_;
-    TWordMatcher byLetters_;
 };
 
 std::unique_ptr<TRhymeRule> MakeSoundRule(std::string_view query, const TSearchSettings &settings,

@@ -1,23 +1,40 @@
 #include "rhyme/StrengthOrderSink.h"
 
+#include "rhyme/Echo.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace zengero::rhyme {
 
-TStrengthOrderSink::TStrengthOrderSink(TSearchSink &next, TStrengthMeasure measure)
-    : next_(next), measure_(std::move(measure))
+namespace {
+
+// Greater is earlier.
+struct TRank {
+    bool TrueRhyme = false;
+    sound::TRhymeStrength Strength;
+    bool SingleWord = false;
+
+    friend auto operator<=>(const TRank &, const TRank &) = default;
+};
+
+} // namespace
+
+TStrengthOrderSink::TStrengthOrderSink(TSearchSink &next, TStrengthMeasure measure, std::string query)
+    : next_(next), measure_(std::move(measure)), query_(std::move(query))
 {
 }
 
 void TStrengthOrderSink::HandOn()
 {
-    std::vector<std::pair<sound::TRhymeStrength, std::size_t>> order;
+    std::vector<std::pair<TRank, std::size_t>> order;
     order.reserve(hits_.size());
-    for (std::size_t i = 0; i < hits_.size(); ++i)
-        order.emplace_back(measure_(hits_[i]), i);
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+        const std::string &hit = hits_[i];
+        order.emplace_back(TRank{!IsEcho(query_, hit), measure_(hit), hit.find(' ') == std::string::npos}, i);
+    }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (const auto &[strength, i] : order)
+    for (const auto &[rank, i] : order)
         next_.Hit(hits_[i]);
     hits_.clear();
 }

@@ -9,11 +9,13 @@
 namespace zengero::rhyme {
 
 // A stage between a search and its sink: keeps the hits until the search
-// ends, then hands them on strongest first, ties in the list's order. A
-// search that fails hands on what it found, so ordered, before the failure.
+// ends, then hands them on strongest first, ties in the list's order. True
+// rhymes come before the echoes of `query` (IsEcho), each in that order,
+// and a single word before a phrase as strong. A search that fails hands on
+// what it found, so ordered, before the failure.
 class TStrengthOrderSink final : public TSearchSink {
 public:
-    TStrengthOrderSink(TSearchSink &next, TStrengthMeasure measure);
+    TStrengthOrderSink(TSearchSink &next, TStrengthMeasure measure, std::string query);
 
     void Hit(std::string_view word) override { hits_.emplace_back(word); }
     void Progress(std::int32_t percent) override { next_.Progress(percent); }
@@ -25,6 +27,7 @@ private:
 
     TSearchSink &next_;
     TStrengthMeasure measure_;
+    std::string query_;
     std::vector<std::string> hits_;
 };
 

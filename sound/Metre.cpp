@@ -1,16 +1,18 @@
 #include "sound/Metre.h"
 
+#include "os/Translation.h"
+
 #include <algorithm>
+#include <string>
 
 namespace zengero::sound {
 
 TMetre ParseMetre(std::string_view pattern)
 {
     const auto refuse = [&] {
-        std::string message = "needs a pattern of - (long or stressed), u (short or unstressed) and x (either), such "
-                              "as -uu for a dactyl, not \"";
-        message.append(pattern).append("\"");
-        throw EMetreError(message);
+        throw EMetreError(os::FillIn(os::Translate("needs a pattern of - (long or stressed), u (short or unstressed) "
+                                                   "and x (either), such as -uu for a dactyl, not \"%s\""),
+                                     {std::string(pattern)}));
     };
     if (pattern.empty())
         refuse();

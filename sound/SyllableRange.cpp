@@ -1,5 +1,7 @@
 #include "sound/SyllableRange.h"
 
+#include "os/Translation.h"
+
 #include <charconv>
 #include <string>
 
@@ -7,11 +9,10 @@ namespace zengero::sound {
 
 namespace {
 
-[[noreturn]] void Refuse(std::string_view needs, std::string_view text)
+// `message` is a translated text whose %s is the text refused.
+[[noreturn]] void Refuse(const std::string &message, std::string_view text)
 {
-    std::string message = "needs ";
-    message.append(needs).append(", not \"").append(text).append("\"");
-    throw ESyllableRangeError(message);
+    throw ESyllableRangeError(os::FillIn(message, {std::string(text)}));
 }
 
 std::size_t Syllables(std::string_view digits, std::string_view text)
@@ -20,9 +21,9 @@ std::size_t Syllables(std::string_view digits, std::string_view text)
     const char *end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (digits.empty() || error != std::errc() || stop != end)
-        Refuse("a number of syllables such as 3 or a range such as 2-4", text);
+        Refuse(os::Translate("needs a number of syllables such as 3 or a range such as 2-4, not \"%s\""), text);
     if (value == 0)
-        Refuse("at least 1 syllable", text);
+        Refuse(os::Translate("needs at least 1 syllable, not \"%s\""), text);
     return value;
 }
 
@@ -35,7 +36,7 @@ TSyllableRange ParseSyllableRange(std::string_view text)
     range.Min = Syllables(text.substr(0, dash), text);
     range.Max = dash == std::string_view::npos ? range.Min : Syllables(text.substr(dash + 1), text);
     if (range.Min > range.Max)
-        Refuse("the smaller number first, such as 2-4", text);
+        Refuse(os::Translate("needs the smaller number first, such as 2-4, not \"%s\""), text);
     return range;
 }
 

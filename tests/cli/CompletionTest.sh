@@ -35,7 +35,9 @@ while IFS=';' read -r words expected; do
   fi
 done <<CASES
 --d;--dictionary
---m;--max-length|--min-length
+--m;--max-length|--metre|--min-length
+--sy;--syllables
+--metre '';
 --ver;--version
 '';
 --dictionary magy;magyar|magyarag

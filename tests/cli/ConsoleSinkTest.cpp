@@ -71,7 +71,7 @@ TEST(ConsoleSinkTest, HitsFoundBeforeAReadFailureAreWrittenInStrengthOrder)
         TFile messages(std::tmpfile(), &std::fclose);
         ASSERT_TRUE(hits && messages);
         cli::TConsoleSink console(true, hits.get(), messages.get());
-        rhyme::TStrengthOrderSink ordered(console, rhyme.Strength);
+        rhyme::TStrengthOrderSink ordered(console, rhyme.Strength, "alma");
         const TSearchRequest request{"alma", {2, 0, 2, 50}, 33600, rhyme.Rule};
         if (fails) {
             TWordListReader reader = FailingBeforeTheLastLine(list);

@@ -53,6 +53,13 @@ alma palma|2|only one QUERY may be given|csak egy SZÓ adható meg
 --word-list lista.dat --assonance 3 alma|2|--assonance 3 needs a QUERY with at least 3 vowels|--assonance 3: a SZÓ-ban legalább 3 magánhangzó kell
 --sound --assonance 1 love|2|--sound and --assonance cannot be combined|a --sound és az --assonance nem használható együtt
 --sound --dictionary magyar love|2|--sound searches the English list angol|a --sound az angol listában keres
+--sound qzxvwk|2|--sound needs a QUERY whose pronunciation is known|a --sound olyan SZÓ-t vár, amelynek ismert a kiejtése
+--syllables x alma|2|--syllables needs a number of syllables such as 3 or a range such as 2-4, not "x"|--syllables: szótagszámot (pl. 3) vagy tartományt (pl. 2-4) vár, nem ezt: "x"
+--syllables 0 alma|2|--syllables needs at least 1 syllable, not "0"|--syllables: legalább 1 szótagot vár, nem ezt: "0"
+--syllables 4-2 alma|2|--syllables needs the smaller number first, such as 2-4, not "4-2"|--syllables: elöl a kisebb számot várja (pl. 2-4), nem ezt: "4-2"
+--metre -a alma|2|--metre needs a pattern of - (long or stressed), u (short or unstressed) and x (either), such as -uu for a dactyl, not "-a"|--metre: - (hosszú vagy hangsúlyos), u (rövid vagy hangsúlytalan) és x (bármelyik) jelekből álló mintát vár, pl. daktilusnak -uu, nem ezt: "-a"
+--metre|2|--metre needs a value|--metre: hiányzik az értéke
+--help|0|--metre PATTERN    hits whose syllables fit PATTERN|--metre MINTA      a MINTA-hoz illő szótagú találatok
 --help|0|Usage: zengero-search [OPTIONS] [--] QUERY|Használat: zengero-search [KAPCSOLÓK] [--] SZÓ
 --help|0|--dictionary NAME  magyar, magyarag (default) or angol:|--dictionary NÉV   magyar, magyarag (alapértelmezett) vagy angol:
 CASES

@@ -34,6 +34,11 @@ TEST_F(SoundOptionsTest, EnglishPerfectRhymesOnTheShippedList)
         {"love", {"above", "glove", "shove"}, {"move", "stove", "prove"}},
         {"night", {"white", "bite"}, {"thought", "eight"}},
         {"eight", {"late", "great", "straight"}, {"height"}},
+        // By sound alone: no word is let in by its letters.
+        {"love", {"above", "glove"}, {"reprove", "interwove", "cookstove"}},
+        {"silver", {"silver"}, {"fiver", "flyover"}},
+        // A phrase by its last word.
+        {"fire", {"under fire", "barbed wire"}, {"firefly"}},
     };
     for (const TRow &row : rows) {
         const auto result = Run({"--sound", row.query});
@@ -42,6 +47,55 @@ TEST_F(SoundOptionsTest, EnglishPerfectRhymesOnTheShippedList)
             EXPECT_TRUE(Lists(result.out, word)) << row.query << " misses " << word;
         for (const char *word : row.notFound)
             EXPECT_FALSE(Lists(result.out, word)) << row.query << " lists " << word;
+    }
+}
+
+TEST_F(SoundOptionsTest, AQueryIsLookedUpWhateverItsCapitals)
+{
+    const auto lower = Run({"--sound", "paris"});
+    ASSERT_EQ(lower.exitCode, 0) << lower.err;
+    EXPECT_TRUE(Lists(lower.out, "Paris"));
+    const auto capital = Run({"--sound", "Paris"});
+    EXPECT_EQ(lower.out, capital.out);
+    EXPECT_EQ(lower.err, capital.err);
+}
+
+TEST_F(SoundOptionsTest, HitsFitTheSyllablesAndTheMetre)
+{
+    struct TRow {
+        std::vector<std::string> arguments;
+        std::vector<const char *> found, notFound;
+    };
+    const TRow rows[] = {
+        // Hungarian: one syllable a vowel; long by the vowel or by two
+        // consonants after it, a last syllable short by both either.
+        {{"--syllables", "2", "szerelem"}, {"szellem", "elem"}, {"kérelem", "szerelem"}},
+        {{"--syllables", "3-4", "szerelem"}, {"kérelem", "szerelem", "gyötrelem"}, {"szellem"}},
+        {{"--metre", "-uu", "szerelem"}, {"kérelem", "sérelem", "gyötrelem"}, {"szerelem", "szellem", "türelem"}},
+        {{"--metre", "uuu", "szerelem"}, {"szerelem", "türelem"}, {"kérelem"}},
+        {{"--assonance", "2", "--metre", "--", "vagyok"}, {"vagytok", "tartott"}, {"vagyok", "maradok"}},
+        // English by the pronunciation; a word of one syllable is either.
+        {{"--sound", "--syllables", "1", "away"}, {"play", "stay"}, {"away", "today"}},
+        {{"--sound", "--metre", "u-", "away"}, {"away", "today", "delay"}, {"play", "holiday"}},
+        {{"--sound", "--metre", "-u", "away"}, {"buffet", "sorbet", "May Day"}, {"away", "today", "play"}},
+        {{"--dictionary", "angol", "--metre", "x-", "love"},
+         {"make love", "above", "remove"},
+         {"glove", "ladylove", "skydove"}},
+    };
+    for (const TRow &row : rows) {
+        const auto result = Run(row.arguments);
+        const std::string name = testing::PrintToString(row.arguments);
+        ASSERT_EQ(result.exitCode, 0) << name << result.err;
+        for (const char *word : row.found)
+            EXPECT_TRUE(Lists(result.out, word)) << name << " misses " << word;
+        for (const char *word : row.notFound)
+            EXPECT_FALSE(Lists(result.out, word)) << name << " lists " << word;
+        // In strength order the same hits, counted alike.
+        std::vector<std::string> ordered = row.arguments;
+        ordered.insert(ordered.begin(), {"--order", "strength"});
+        const auto strongest = Run(ordered);
+        EXPECT_EQ(strongest.err, result.err) << name;
+        EXPECT_EQ(strongest.out.size(), result.out.size()) << name;
     }
 }
 
@@ -72,6 +126,15 @@ TEST_F(SoundOptionsTest, StrengthOrderKeepsTheHits)
     EXPECT_EQ(ordered.out.substr(0, 9), "szerelem\n");
     EXPECT_LT(Position(ordered.out, "türelem"), Position(ordered.out, "kegyelem"));
     EXPECT_LT(Position(ordered.out, "kegyelem"), Position(ordered.out, "jellem"));
+    // Echoes of the query after every true rhyme.
+    // (An ASCII query: Windows passes arguments in its own code page.)
+    const auto garden = Run({"--order", "strength", "kert"});
+    ASSERT_TRUE(Lists(garden.out, "vir\xc3\xa1goskert"));
+    EXPECT_LT(Position(garden.out, "vert"), Position(garden.out, "vir\xc3\xa1goskert"));
+    EXPECT_LT(Position(garden.out, "rendszert"), Position(garden.out, "vir\xc3\xa1goskert"));
+    const auto fire = Run({"--order", "strength", "--sound", "fire"});
+    ASSERT_TRUE(Lists(fire.out, "under fire"));
+    EXPECT_LT(Position(fire.out, "higher"), Position(fire.out, "under fire"));
     // English by pronunciation: glove (-ove, sounding alike) before move.
     const auto english = Run({"--order", "strength", "--dictionary", "angol", "love"});
     EXPECT_LT(Position(english.out, "glove"), Position(english.out, "move"));
@@ -91,9 +154,14 @@ TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
              {"--assonance", "3", "alma"}, // two vowels only
              {"--sound", "--assonance", "1", "love"},
              {"--sound", "--dictionary", "magyar", "love"},
+             {"--sound", "qzxvwk"}, // no pronunciation: by sound it rhymes with nothing
+             {"--syllables", "0", "alma"},
+             {"--syllables", "3-2", "alma"},
+             {"--metre", "-v-", "alma"},
+             {"--metre", "", "alma"},
          }) {
         const auto result = Run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(arguments);
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("Try 'zengero-search --help'"), std::string::npos) << result.err;
     }
@@ -102,9 +170,11 @@ TEST_F(SoundOptionsTest, CommandLinesThatCannotBeUnderstood)
 TEST_F(SoundOptionsTest, HelpExplainsEachWithAnExample)
 {
     const auto result = Run({"--help"});
-    for (const char *text : {"--order strength", "(e.g. --order strength szerelem)", "--assonance N",
-                             "(e.g. --assonance 2 vagyok finds maradok)", "--sound",
-                             "(e.g. --sound through finds blue, view)", "angol.kiejtes"})
+    for (const char *text :
+         {"--order strength", "true rhyme (e.g. --order strength szerelem)", "--assonance N",
+          "(e.g. --assonance 2 vagyok finds maradok)", "--sound", "(e.g. --sound through finds blue, view)",
+          "angol.kiejtes", "--syllables N", "(e.g. --syllables 2 szerelem finds szellem)", "--metre PATTERN",
+          "(e.g. --metre -uu szerelem finds kérelem, a dactyl;"})
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
 }
 

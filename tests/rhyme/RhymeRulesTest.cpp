@@ -1,5 +1,6 @@
 #include "os/Exceptions.h"
 #include "rhyme/AssonanceRule.h"
+#include "rhyme/FittingRule.h"
 #include "rhyme/SoundRule.h"
 #include "search/LetterRule.h"
 #include "search/Search.h"
@@ -89,6 +90,44 @@ TEST(RhymeRulesTest, EveryRuleMovesTheGaugeAndReportsAFailureAlike)
             EXPECT_TRUE(sink.failed);
         }
     }
+}
+
+// The fit is asked of the other rule's hits only, and decides alone among
+// them; English words go by their pronunciation whatever their capitals, a
+// phrase word by word, and a word without one fits nothing.
+TEST(RhymeRulesTest, AFittingRuleKeepsTheHitsThatFit)
+{
+    auto pronunciations = std::make_shared<const sound::TPronunciations>(
+        sound::TPronunciations::FromBytes("zengero-kiejtes 1\nabove\tC0aC1t\nglove\tfjC1t\nmake\tkI1i\nself\tpG1jf\n"));
+    const TRuleMaker everyWord = [](std::string_view, const TSearchSettings &) {
+        struct TEveryWord final : TRhymeRule {
+            bool IsHit(std::string_view word) const override
+            {
+                return word
+                       != "v\xe9"
+                          "delem";
+            }
+        };
+        return std::make_unique<TEveryWord>();
+    };
+    const auto hits = [&](const rhyme::TFit &fit, std::vector<std::string_view> words) {
+        const auto rule = rhyme::FittingRule(everyWord, fit)("x", {});
+        std::erase_if(words, [&](std::string_view word) { return !rule->IsHit(word); });
+        return words;
+    };
+    using Words = std::vector<std::string_view>;
+    const rhyme::TFit iamb = rhyme::EnglishFit(pronunciations, std::nullopt, sound::ParseMetre("u-"));
+    EXPECT_EQ(hits(iamb, {"above", "Above", "glove", "make glove", "self-love", "shove", "unknown glove"}),
+              (Words{"above", "Above", "make glove"}));
+    const rhyme::TFit two = rhyme::EnglishFit(pronunciations, sound::ParseSyllableRange("2"), std::nullopt);
+    EXPECT_EQ(hits(two, {"above", "glove", "make glove", "glove shove"}), (Words{"above", "make glove"}));
+    // Hungarian by the spelling, in the lists' code page: kérelem is a
+    // dactyl, szerelem is not; védelem is no rhyme.
+    const rhyme::TFit dactyl = rhyme::HungarianFit(sound::ParseSyllableRange("3"), sound::ParseMetre("-uu"));
+    EXPECT_EQ(hits(dactyl, {"k\xe9relem", "szerelem", "kert",
+                            "v\xe9"
+                            "delem"}),
+              (Words{"k\xe9relem"}));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 import os
 import unittest
 
-from wordlists.english import (NAME, Usage, best_first, case_twins_out,
-                               fold_english, junk_plural, wordnet_phrases)
-from wordlists.offensive import parse_synset
+from wordlists.english import best_first
+from wordlists.english_forms import Usage, junk_plural
+from wordlists.english_names import NAME, case_twins_out
+from wordlists.english_phrases import wordnet_phrases
+from wordlists.english_spelling import fold_english
+from wordlists.wordnet import parse_synset
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                     "..", "data")

@@ -2,8 +2,8 @@ import unittest
 
 from wordlists.hungarian import parse_analysis
 from wordlists.offensive import (EnglishFilter, hungarian_blocked,
-                                 hungarian_out, parse_synset,
-                                 wordnet_offensive)
+                                 hungarian_out, wordnet_offensive)
+from wordlists.wordnet import parse_synset
 
 # WordNet data lines, cut to what the filter reads.
 DOMAINS = [

@@ -35,9 +35,18 @@ def single_band(level, use):
     return LEVEL_BAND[level] - sum(use >= step for step in USAGE_STEPS)
 
 
+def name_band(level, use):
+    """A name stands a few levels behind the words of its level, unless the
+    sense-tagged corpus uses it: then it ranks by use as a word does
+    (God, English)."""
+    if use >= USAGE_STEPS[0]:
+        return single_band(level, use)
+    return LEVEL_BAND[level] + NAME_DELAY
+
+
 def best_first(singles, names, phrases, usage):
     """Every entry, best first: words by band, names a few levels behind
-    words of their level, phrases last; in a band the more used first, then
+    words of their level unless used (name_band), phrases last; in a band the more used first, then
     by letters, so the order is the same on every run.  singles and names
     map an entry to its SCOWL level; usage is a Usage."""
     def key(band, entry):
@@ -45,7 +54,7 @@ def best_first(singles, names, phrases, usage):
     ranked = [key(single_band(level, usage(w)) +
                   (INFLECTION_DELAY if usage.inflected(w) else 0), w)
               for w, level in singles.items()]
-    ranked += [key(LEVEL_BAND[level] + NAME_DELAY, w)
+    ranked += [key(name_band(level, usage(w)), w)
                for w, level in names.items()]
     ranked += [key(PHRASE_BAND, w)
                for w in set(phrases) - set(singles)]  # o'clock is one word

@@ -17,6 +17,12 @@ EN_WORD = re.compile(r"^[a-z\u00c0-\u024f]+$")
 EN_VOWEL = re.compile(r"[aeiouy]")
 # Contractions: don't, o'er, I'm; no names (San'a).
 CONTRACTION = re.compile(r"^([a-z]+|I)'[a-z]+$")
+# The contractions said every day that SCOWL files among its words, beside
+# its possessives (it's, let's; not ability's), and the two verse uses that
+# SCOWL lacks.
+SAID_CONTRACTIONS = {"it's", "that's", "what's", "he's", "she's", "there's",
+                     "let's", "here's", "who's", "where's"}
+VERSE_CONTRACTIONS = {"'tis": 50, "'twas": 50}
 # WordNet's lexicographer files of states and substances (noun.state,
 # noun.substance): their nouns are mass nouns.
 MASS_LEXFILES = {26, 27}
@@ -26,8 +32,9 @@ def scowl_levels():
     """Lowest SCOWL level of each English word: common spellings up to 80,
     British spellings up to 70, variant spellings up to 60 (the second
     variants: artefact, mediaeval, adaptor), and the contractions verse
-    uses up to 70 (o'er, ne'er, e'en, shan't).  The spellings and the
-    contractions fill the list to its nominal size."""
+    uses up to 70 (o'er, ne'er, e'en, shan't), the everyday ones it files
+    among its words (it's, let's) and 'tis and 'twas.  The spellings and
+    the contractions fill the list to its nominal size."""
     levels = {}
     wanted = [(c, 80) for c in ("english-words", "american-words")] + \
         [(c, 70) for c in ("british-words", "british_z-words",
@@ -43,6 +50,9 @@ def scowl_levels():
                     # A possessive (ability's) is no contraction.
                     shape = CONTRACTION if "contractions" in category \
                         else EN_WORD
+                    if word in SAID_CONTRACTIONS:
+                        levels[word] = min(levels.get(word, level), level)
+                        continue
                     if not (shape.match(word) and
                             EN_VOWEL.search(plain_english(word).lower())):
                         continue
@@ -51,6 +61,7 @@ def scowl_levels():
                         continue
                     for w in {folded, plain_english(folded)}:
                         levels[w] = min(levels.get(w, level), level)
+    levels.update(VERSE_CONTRACTIONS)
     return levels
 
 

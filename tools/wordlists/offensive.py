@@ -206,10 +206,11 @@ class EnglishFilter:
 # every form, whether hunspell-hu stores it whole (kurvahajcsár, szarjankó,
 # baszogat) or not.  Words that only start with the same letters stay by
 # the look-alikes below (baszk, szarvas, szarka, faszén), the longer match
-# deciding: szarkavarás goes, szarkaláb stays.
+# deciding: szarkavarás goes, szarkaláb stays; szarul goes, szaru stays.
 HU_VULGAR_ROOTS = ("basz", "fasz", "kurv", "szar", "picsa", "picsá", "geci",
                    "segg", "pina", "pöcs", "csöcs", "szajh", "punci",
-                   "ribanc", "ringy", "buzi", "buzer", "szarkavar")
+                   "ribanc", "ringy", "buzi", "buzer", "szarkavar",
+                   "szarul")
 HU_LOOK_ALIKES = ("baszk", "faszén", "faszen", "faszeg", "faszerk", "faszerű",
                   "faszesz", "faszobr", "faszáll", "kurvatúr", "szarv",
                   "szarka", "szaru", "szardín", "szardell", "szarkofág",

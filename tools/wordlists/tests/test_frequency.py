@@ -53,7 +53,7 @@ class ShippedOrder(unittest.TestCase):
             raise unittest.SkipTest(
                 "the frequency list is not in the cache (tools/make-wordlists"
                 " fetches it)")
-        cls.frequent = sorted(ranks, key=ranks.get)
+        cls.frequent = sorted(filter(hungarian_word, ranks), key=ranks.get)
 
     def test_the_most_frequent_forms_held_lie_at_the_top(self):
         for name, top in (("magyarag.dat", 1000), ("magyar.dat", 1000)):
@@ -85,7 +85,7 @@ class ShippedForms(unittest.TestCase):
     UNINFLECTED = "ne ugye sosem hová össze hadd fölött erről".split()
     # Interjections, names written small, letters, misspellings that
     # hunspell-hu refuses, and obscenities.
-    OUT = """hé hmm péter jános t á igy kurva szar seggfej ribanc baszki
+    OUT = """hmm ja kösz péter jános t á igy kurva szar seggfej ribanc baszki
         szarul picsába faszfej kibaszott""".split()
 
     def test_everyday_forms_in_refused_and_offensive_out(self):

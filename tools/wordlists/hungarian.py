@@ -18,7 +18,7 @@ HU_EXTENDED_SIZE = 105300
 # words join the base list beyond its nominal size, up to BASE_ROOM times it.
 COMPOUND_HEAD_TOP = 4000
 BASE_ROOM = 1.25
-EXTENDED_ROOM = 2.0
+EXTENDED_ROOM = 3.0
 # How much the number of forms web text shows of a word counts beside the
 # dictionaries: the best sign of everyday use (testvér, kórház, könyvtár),
 # where the thesaurus favours words with many synonyms (fajankó, merészel).

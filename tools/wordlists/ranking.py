@@ -24,7 +24,7 @@ BASIC_PENALTY = 1.5
 OBJECT_2_EXAMPLES = {"látlak", "láttalak"}
 DEFINITE_EXAMPLES = OBJECT_2_EXAMPLES | {
     "látom", "látod", "látja", "látjuk", "látjátok", "látják", "láttad",
-    "látta", "láttuk", "láttátok", "látták"}
+    "látta", "láttuk", "láttátok", "látták", "lásd"}
 # Love poems live on them (csókollak, ölellek): they reach further down.
 OBJECT_2_FACTOR = 0.6
 TRANSITIVE_SIGNS = {"látja", "látom", "látta"}

@@ -68,8 +68,9 @@ class ShippedOrder(unittest.TestCase):
 
 
 class ShippedForms(unittest.TestCase):
-    """The committed Hungarian lists hold the everyday forms subtitles show,
-    and not what hunspell-hu refuses or the filter keeps out."""
+    """The committed Hungarian lists hold the everyday forms subtitles show
+    and the forms verse makes of frequent words, and not what hunspell-hu
+    refuses or the filter keeps out."""
 
     @classmethod
     def setUpClass(cls):
@@ -83,13 +84,16 @@ class ShippedForms(unittest.TestCase):
         sötétben hajnali éjszakai holnapra ebédre térdre magát magára
         magával erről ettől miről haragudj nyugodj bocsáss""".split()
     UNINFLECTED = "ne ugye sosem hová össze hadd fölött erről".split()
+    # Made for frequent words: imperatives, the conditional, possessives
+    # with the accusative and the inessive.
+    MADE = "csókolj ölelj dalolj csókod csókodat szívedben".split()
     # Interjections, names written small, letters, misspellings that
     # hunspell-hu refuses, and obscenities.
     OUT = """hmm ja kösz péter jános t á igy kurva szar seggfej ribanc baszki
         szarul picsába faszfej kibaszott""".split()
 
     def test_everyday_forms_in_refused_and_offensive_out(self):
-        self.assertEqual([w for w in self.SAID
+        self.assertEqual([w for w in self.SAID + self.MADE
                           if w not in self.extended], [])
         self.assertEqual([w for w in self.UNINFLECTED
                           if w not in self.base], [])

@@ -4,7 +4,7 @@ sources show, which of them are dictionary forms, and their ranking."""
 import math
 import re
 
-from wordlists import offensive, ranking, sources as src
+from wordlists import frequency, offensive, ranking, sources as src
 from wordlists.collation import hungarian_key, hyphenation_breaks
 from wordlists.sources import HU_WORD
 from wordlists.tables import (HU_CITATION_FORMS_OF_VAN, HU_PRONOUN_BASE,
@@ -18,7 +18,7 @@ HU_EXTENDED_SIZE = 105300
 # words join the base list beyond its nominal size, up to BASE_ROOM times it.
 COMPOUND_HEAD_TOP = 4000
 BASE_ROOM = 1.25
-EXTENDED_ROOM = 2.0
+EXTENDED_ROOM = 3.0
 # How much the number of forms web text shows of a word counts beside the
 # dictionaries: the best sign of everyday use (testvér, kórház, könyvtár),
 # where the thesaurus favours words with many synonyms (fajankó, merészel).
@@ -37,6 +37,10 @@ INFLECTING_SHAPES = {"ni_INFINITIVE_inf", "vA_PART_adv", "bb_COMPARATIVE_adj",
 # Parts of speech that never make a base word on a bare hunspell analysis:
 # hunspell-hu tags foreign fragments (mea, cum, cash) as particles.
 UNLISTED_POS = {"", "abr", "part", "noun_prs"}
+# The parts of speech of no ordinary word: names, abbreviations and
+# interjections; and the suffix that makes an ordinary adjective of a name.
+NOT_ORDINARY_POS = {"abr", "noun_prs", "sentint"}
+PLACE_ADJECTIVE = "is:i_PLACE/TIME_adj"
 
 class Reading:
     """One hunspell-hu analysis of a word form.
@@ -118,6 +122,22 @@ def parse_analysis(analysis):
                    parts, misread, tuple(stems))
 
 
+def ordinary_form(analyses):
+    """True for a form of the frequency list that is an ordinary word: one
+    hunspell-hu reads, on some analysis, as no name, abbreviation or
+    interjection (második, szerintem, ugye, királyné; not hé, not a name
+    written small), or as an adjective made of a name (koreai, svájci)."""
+    for analysis in analyses:
+        fields = analysis.split()
+        if PLACE_ADJECTIVE in fields:
+            return True
+        if any(f.startswith("st:") for f in fields) and not any(
+                f.startswith("po:") and f[3:] in NOT_ORDINARY_POS
+                for f in fields):
+            return True
+    return False
+
+
 def readings_of(words, analyses):
     readings = {}
     for word in words:
@@ -131,7 +151,8 @@ def lemma_readings(readings):
     return [r for r in readings if not r.suffixes and not r.misread]
 
 
-def base_candidates(sources, readings, frequencies, offensive):
+def base_candidates(sources, readings, frequencies, offensive,
+                    frequent=frozenset()):
     """Dictionary forms, each with the readings that make it one.
 
     A headword of the thesaurus or of the dictionary is a dictionary form if
@@ -141,6 +162,8 @@ def base_candidates(sources, readings, frequencies, offensive):
     bűnné) needs a headword entry to be believed, and so do foreign
     fragments (hoc, ovo).  Past participles used as adjectives (fokozott)
     are headwords.  A compound must also be believed (believed_compound).
+    A word film subtitles say often (frequent) is a dictionary form on any
+    reading as one, particles included (ugye, hadd, sosem).
     """
     headwords = sources["mythes"] | sources["freedict"]
     seen = sources.get("tess", set()) | sources.get("supplement", set())
@@ -151,7 +174,7 @@ def base_candidates(sources, readings, frequencies, offensive):
         lemmas = lemma_readings(rs)
         if word in HU_CITATION_FORMS_OF_VAN or word in HU_PRONOUN_BASE:
             candidates[word] = lemmas
-        elif word in headwords and lemmas:
+        elif (word in headwords or word in frequent) and lemmas:
             candidates[word] = lemmas
         elif not lemmas or any(r.pos in UNLISTED_POS for r in lemmas):
             continue
@@ -223,10 +246,12 @@ def collation_breaks(analyses, heads):
 
 
 def rank_lemmas(candidates, sources, frequencies, mentions,
-                key=hungarian_key):
+                key=hungarian_key, frequency_rank=None):
     """Orders dictionary forms from most to least useful.
 
-    Attestation in more of the sources (the thesaurus, which lists the
+    First the words the frequency list ranks (frequency_rank: word ->
+    rank), in its order; then the pronouns and the forms of van; then the rest by
+    attestation in more of the sources (the thesaurus, which lists the
     common vocabulary, twice); the number of forms the web text shows of the
     word; how many English words it translates, and how often the thesaurus
     offers it as a synonym.  A compound also gains by its last part's
@@ -242,14 +267,15 @@ def rank_lemmas(candidates, sources, frequencies, mentions,
         score = (listed + FREQUENCY_WEIGHT * log(frequencies.get(word, 0))
                  + log(mentions["translations"].get(word, 0))
                  + log(mentions["synonyms"].get(word, 0)) / 2)
-        heads = {r.parts[1] for r in candidates[word] if r.parts}
+        heads = {r.parts[1] for r in candidates.get(word, ()) if r.parts}
         if heads:
             score += max(log(frequencies.get(h, 0)) for h in heads) / 4
         return -round(score, 6)
-    first = sorted(HU_PRONOUN_BASE | HU_CITATION_FORMS_OF_VAN)
-    rest = sorted((w for w in candidates if w not in first),
-                  key=lambda w: (usefulness(w), len(w), key(w)))
-    return first + rest
+    frequency_rank = frequency_rank or {}
+    first = HU_PRONOUN_BASE | HU_CITATION_FORMS_OF_VAN
+    return sorted(set(candidates) | first, key=lambda w: (
+        frequency_rank.get(w, ranking.NOT_FREQUENT), w not in first, usefulness(w),
+        len(w), key(w)))
 
 
 
@@ -270,7 +296,8 @@ def hungarian_lists(workdir, words_out):
                "freedict": src.freedict_headwords(), "tess": attested,
                "supplement": set(src.helper_words("hu-compounds.txt"))}
     listed, kept = words_out
-    words = set().union(*sources.values()) | set(HU_PRONOUNS)
+    said = frequency.hungarian_ranks()
+    words = set().union(*sources.values()) | set(HU_PRONOUNS) | set(said)
     analyses = src.hunspell_analyses(words)
     readings = readings_of(words, analyses)
     # Dictionary forms that web text shows only inflected: rémálmaim
@@ -297,10 +324,14 @@ def hungarian_lists(workdir, words_out):
     frequencies = lemma_frequencies(readings, attested)
     for word in sources["supplement"]:
         frequencies[word] = max(frequencies.get(word, 0), 2)
-    candidates = base_candidates(sources, readings, frequencies, is_out)
+    frequent = {w for w in said
+                if ordinary_form(analyses.get(w, ())) and not is_out(w)}
+    candidates = base_candidates(sources, readings, frequencies, is_out,
+                                 frequent)
     mentions = {"translations": src.translation_mentions(),
                 "synonyms": src.thesaurus_mentions()}
-    ranked = rank_lemmas(candidates, sources, frequencies, mentions, key)
+    ranked = rank_lemmas(candidates, sources, frequencies, mentions, key,
+                         said)
     rank = {w: i for i, w in enumerate(ranked)}
     compounds = attested_compounds(ranked, candidates, attested,
                                    COMPOUND_HEAD_TOP)
@@ -308,15 +339,17 @@ def hungarian_lists(workdir, words_out):
     base_words = set(ranked[:HU_BASE_SIZE]) | set(compounds[:room])
     extended, offered = ranking.extended_list(
         ranked, rank, candidates, base_words, attested, readings, is_out,
-        int(HU_EXTENDED_SIZE * EXTENDED_ROOM), heads, key)
+        int(HU_EXTENDED_SIZE * EXTENDED_ROOM), heads, key, said, frequent)
     figures = {"Hungarian dictionary-form candidates": len(candidates),
                "Hungarian compounds seen in text beyond the cut":
                    len(compounds),
                "Hungarian inflected-form candidates": offered,
                "Hungarian words kept out as offensive":
-                   sum(map(is_out, words))}
+                   sum(map(is_out, words)),
+               "Hungarian forms of the frequency list kept":
+                   len(frequent)}
     base_order = ranking.spread_compounds(
         base_words, rank,
         {w: ranking.member_form(w, heads.get(w), heads)
-         for w in base_words}, key)
+         for w in base_words}, key, said)
     return (base_order, extended, figures)

@@ -12,6 +12,8 @@ dictionary form, as hunspell-hu analyses them.
 
 import re
 
+from wordlists.wordnet import PERSON_LEXFILE
+
 # The usage domains of WordNet that mark slurs and insults.
 DOMAIN_NAMES = {"ethnic_slur", "disparagement", "obscenity", "vulgarism"}
 # Glosses that label a sense offensive where no domain pointer does.
@@ -24,35 +26,6 @@ OBSCENE = re.compile(r"obscen|vulgar", re.I)
 # this long or a particle (fuckup, jerk-off).
 COMPOUND_PART, COMPOUND_REST = 4, 3
 PARTICLES = {"up", "off", "out", "on", "in"}
-PERSON_LEXFILE = 18  # noun.person
-
-
-class Synset:
-    __slots__ = ("offset", "lexfile", "words", "pointers", "gloss")
-
-    def __init__(self, offset, lexfile, words, pointers, gloss):
-        self.offset = offset
-        self.lexfile = lexfile
-        self.words = words
-        self.pointers = pointers
-        self.gloss = gloss
-
-
-def parse_synset(line):
-    """One line of a WordNet data file: its words as written (blanks for
-    underscores, no adjective markers) and its (symbol, target, source
-    word number) pointers."""
-    fields, _, gloss = line.partition("| ")
-    fields = fields.split()
-    count = int(fields[3], 16)
-    words = [re.sub(r"\(\w+\)$", "", fields[4 + 2 * i]).replace("_", " ")
-             for i in range(count)]
-    at = 4 + 2 * count
-    pointers = []
-    for i in range(int(fields[at])):
-        symbol, target, _, numbers = fields[at + 1 + 4 * i:at + 5 + 4 * i]
-        pointers.append((symbol, target, int(numbers[:2], 16)))
-    return Synset(fields[0], int(fields[1]), words, pointers, gloss.strip())
 
 
 class Senses:
@@ -233,10 +206,11 @@ class EnglishFilter:
 # every form, whether hunspell-hu stores it whole (kurvahajcsár, szarjankó,
 # baszogat) or not.  Words that only start with the same letters stay by
 # the look-alikes below (baszk, szarvas, szarka, faszén), the longer match
-# deciding: szarkavarás goes, szarkaláb stays.
+# deciding: szarkavarás goes, szarkaláb stays; szarul goes, szaru stays.
 HU_VULGAR_ROOTS = ("basz", "fasz", "kurv", "szar", "picsa", "picsá", "geci",
                    "segg", "pina", "pöcs", "csöcs", "szajh", "punci",
-                   "ribanc", "ringy", "buzi", "buzer", "szarkavar")
+                   "ribanc", "ringy", "buzi", "buzer", "szarkavar",
+                   "szarul")
 HU_LOOK_ALIKES = ("baszk", "faszén", "faszen", "faszeg", "faszerk", "faszerű",
                   "faszesz", "faszobr", "faszáll", "kurvatúr", "szarv",
                   "szarka", "szaru", "szardín", "szardell", "szarkofág",

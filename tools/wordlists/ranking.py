@@ -8,6 +8,9 @@ from wordlists import tables
 from wordlists.collation import hungarian_key
 from wordlists.sources import HU_AFF, HU_DIC, HU_WORD
 
+# Where a form stands when the frequency list does not list it: behind
+# every form it does.
+NOT_FREQUENT = 10 ** 9
 # Forms are generated for this many of the most useful dictionary forms,
 # and the possessives and the verbs' persons for this many more, whether
 # text shows them or not: verse needs tanyám as much as anyám.
@@ -21,7 +24,7 @@ BASIC_PENALTY = 1.5
 OBJECT_2_EXAMPLES = {"látlak", "láttalak"}
 DEFINITE_EXAMPLES = OBJECT_2_EXAMPLES | {
     "látom", "látod", "látja", "látjuk", "látjátok", "látják", "láttad",
-    "látta", "láttuk", "láttátok", "látták"}
+    "látta", "láttuk", "láttátok", "látták", "lásd"}
 # Love poems live on them (csókollak, ölellek): they reach further down.
 OBJECT_2_FACTOR = 0.6
 TRANSITIVE_SIGNS = {"látja", "látom", "látta"}
@@ -160,14 +163,21 @@ def member_form(form, head, heads):
     return member
 
 
-def spread_compounds(words, score, members, key=hungarian_key):
+def spread_compounds(words, score, members, key=hungarian_key,
+                     frequency_rank=None):
     """words in order of score, where past the first COMPOUND_CAP compounds
     that end in the same member form the rest count COMPOUND_CAP_PENALTY
     times worse: a search's first screen shows a few -szám compounds, not
-    a hundred."""
+    a hundred.  The forms the frequency list ranks (frequency_rank: form ->
+    rank) come first, in its order."""
+    frequency_rank = frequency_rank or {}
+
+    def said(word):
+        return frequency_rank.get(word, NOT_FREQUENT)
+
     seen = {}
     adjusted = {}
-    for word in sorted(words, key=lambda w: (score[w], key(w))):
+    for word in sorted(words, key=lambda w: (said(w), score[w], key(w))):
         value = score[word]
         member = members.get(word)
         if member:
@@ -175,7 +185,7 @@ def spread_compounds(words, score, members, key=hungarian_key):
             if seen[member] > COMPOUND_CAP:
                 value *= COMPOUND_CAP_PENALTY
         adjusted[word] = value
-    return sorted(words, key=lambda w: (adjusted[w], key(w)))
+    return sorted(words, key=lambda w: (said(w), adjusted[w], key(w)))
 
 
 def seen_forms(attested, readings, lexeme_rank, rank, offensive):
@@ -203,10 +213,14 @@ def seen_forms(attested, readings, lexeme_rank, rank, offensive):
 
 
 def extended_list(ranked, rank, candidates, base_words, attested, readings,
-                  offensive, size, heads, key=hungarian_key):
-    """The extended list: base_words plus the best-scored further forms,
-    lower scores first, up to size entries.  heads: what each compound
-    starts with, before its last member."""
+                  offensive, size, heads, key=hungarian_key,
+                  frequency_rank=None, frequent_forms=()):
+    """The extended list: base_words, frequent_forms (the ordinary words of
+    the frequency list) and the best-scored further forms, lower scores
+    first, up to size entries; the forms the frequency list ranks
+    (frequency_rank: form -> rank) first, in its order.  heads: what each
+    compound starts with, before its last member."""
+    frequency_rank = frequency_rank or {}
     lexeme_rank = {}
     for word in ranked:
         for r in candidates[word]:
@@ -236,6 +250,8 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
               member_form(word, heads.get(word), heads))
     for form in tables.HU_PRONOUNS + tables.HU_IRREGULAR_VERB_FORMS:
         offer(form, 0)
+    for form in sorted(frequent_forms):
+        offer(form, 0, member_form(form, heads.get(form), heads))
 
     requests = []
     for number, word in enumerate(ranked[:GENERATE_BASIC_TOP]):
@@ -291,10 +307,12 @@ def extended_list(ranked, rank, candidates, base_words, attested, readings,
     # list is written best first, as the window shows hits in its order.
     room = size - len(base_words)
     chosen = set(base_words)
-    for form in sorted(scores, key=lambda f: (scores[f], key(f))):
+    for form in sorted(scores, key=lambda f: (
+            frequency_rank.get(f, NOT_FREQUENT), scores[f], key(f))):
         if room == 0:
             break
         if form not in chosen:
             chosen.add(form)
             room -= 1
-    return spread_compounds(chosen, scores, members, key), len(scores)
+    return spread_compounds(chosen, scores, members, key,
+                            frequency_rank), len(scores)

@@ -90,11 +90,19 @@ HU_NOUN_BASIC_EXAMPLES = """
 kezek/anyák kezet/anyát kezem/anyám kezed/anyád keze/anyja kezünk/anyánk
 kezetek/anyátok kezük/anyjuk
 """.split()
+# Then possessives and the inessive with their cases: csókodat, szívemben,
+# szívedben, holdfényben.
+HU_NOUN_BASIC_EXAMPLES += """
+kezedet/anyádat kezemben/anyámban kezedben/anyádban kézben/anyában
+""".split()
 HU_VERB_BASIC_EXAMPLES = """
 látom látok láttam látja látta látlak láttalak látod látsz láttál látott
 láttad látjuk látunk láttuk láttunk látják látnak látták láttak látjátok
 láttok láttátok láttatok
 """.split()
+# Then the imperatives and the conditional verse asks for: csókolj, ölelj,
+# dalolj, csókold, daloljunk, csókolnék, csókolna.
+HU_VERB_BASIC_EXAMPLES += "láss lásd lássunk látnék látna".split()
 HU_ADJ_EXAMPLES = """
 szebb legszebb szépen szépek szépet szépnek szebben legszebben szebbet
 legszebbet szépekkel szebbek legszebbek széppé

@@ -1,9 +1,12 @@
 import os
 import unittest
 
-from wordlists.english import (NAME, Usage, best_first, case_twins_out,
-                               fold_english, junk_plural, wordnet_phrases)
-from wordlists.offensive import parse_synset
+from wordlists.english import best_first
+from wordlists.english_forms import Usage, junk_plural
+from wordlists.english_names import NAME, case_twins_out
+from wordlists.english_phrases import wordnet_phrases
+from wordlists.english_spelling import fold_english
+from wordlists.wordnet import parse_synset
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                     "..", "data")
@@ -107,17 +110,18 @@ class JunkPlurals(unittest.TestCase):
 
 class Order(unittest.TestCase):
     def test_common_words_first_then_names_then_phrases(self):
-        usage = Usage({"love": 130, "glove": 6, "dove": 2, "shove": 0,
+        usage = Usage({"love": 130, "god": 90, "glove": 6, "dove": 2,
+                       "shove": 0,
                        "calf love": 0, "stove": 0}, {})
         order = best_first({"glove": 35, "love": 10, "shove": 35,
                             "dove": 35, "loves": 10, "stove": 10,
                             "o'er": 50},
-                           {"Clove": 10, "Jove": 60},
+                           {"Clove": 10, "Jove": 60, "God": 20},
                            {"calf love", "o'er"}, usage)
         # A level-10 name stands with the level-35 words, after those used
-        # more.
-        self.assertEqual(order, ["love", "loves", "stove", "glove", "dove",
-                                 "Clove", "shove", "o'er", "Jove",
+        # more; a name the corpus uses ranks by use, as a word does.
+        self.assertEqual(order, ["love", "God", "loves", "stove", "glove",
+                                 "dove", "Clove", "shove", "o'er", "Jove",
                                  "calf love"])
 
 
@@ -136,6 +140,13 @@ class ShippedList(unittest.TestCase):
                      "water", "light", "house", "young", "sing", "star"):
             with self.subTest(word=word):
                 self.assertLess(self.place.get(word, len(self.words)), 5000)
+
+    def test_everyday_contractions_and_used_names_come_early(self):
+        for word, top in (("it's", 10000), ("let's", 10000),
+                          ("there's", 10000), ("'tis", 60000),
+                          ("God", 1000), ("English", 1000)):
+            with self.subTest(word=word):
+                self.assertLess(self.place.get(word, len(self.words)), top)
 
     def test_offensive_words_gone_and_peoples_and_names_kept(self):
         gone = ["fucker", "fuckers", "fuckhead", "fuckup", "fucked-up",

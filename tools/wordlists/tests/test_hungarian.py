@@ -1,6 +1,7 @@
 import unittest
 
-from wordlists.hungarian import base_candidates, parse_analysis, readings_of
+from wordlists.hungarian import (base_candidates, ordinary_form,
+                                 parse_analysis, rank_lemmas, readings_of)
 
 
 class Analyses(unittest.TestCase):
@@ -56,6 +57,55 @@ class DictionaryForms(unittest.TestCase):
         found = base_candidates(sources, readings, frequencies,
                                 lambda word: word == "ház")
         self.assertNotIn("ház", found)
+
+
+class FrequencyList(unittest.TestCase):
+    def test_ordinary_forms_are_words_of_no_name_or_interjection(self):
+        cases = {
+            "második": (["st:kettő po:adj_num is:dik_ORDINAL_adj ts:NOM"],
+                        True),
+            "szerintem": (["st:szerinte po:noun_pron is:POSTP(szerint) "
+                           "is:SG_1"], True),
+            "ugye": (["st:ugye po:con"], True),
+            "haragudj": (["st:haragudik po:vrb ts:PRES_INDIC_INDEF_SG_3 "
+                          "is:SUBJ/IMPER_INDEF_SG_2"], True),
+            "ó": (["st:ó po:sentint", "st:ó po:noun ts:NOM"], True),
+            "hé": (["st:hé po:sentint"], False),
+            "péter": ([], False),  # a name written small: hunspell refuses
+            "tv": (["st:tv po:abr"], False),
+            "királyné": (["st:király po:noun ts:NOM ds:né_MRS_noun ts:NOM"],
+                         True),
+            "koreai": (["st:Korea po:noun_prs ts:NOM is:i_PLACE/TIME_adj "
+                        "ts:NOM"], True),
+            "henry": (["st:Henry po:noun_prs ts:NOM"], False),
+        }
+        for word, (analyses, ordinary) in cases.items():
+            with self.subTest(word=word):
+                self.assertEqual(ordinary_form(analyses), ordinary)
+
+    def test_frequent_particles_are_dictionary_forms(self):
+        analyses = {"ugye": ["st:ugye po:part"], "mea": ["st:mea po:part"]}
+        readings = readings_of(analyses, analyses)
+        sources = {"mythes": set(), "freedict": set(), "tess": set()}
+        found = base_candidates(sources, readings, {}, lambda word: False,
+                                {"ugye"})
+        self.assertEqual(sorted(found), ["ugye"])
+
+    def test_the_frequency_rank_comes_before_every_other_key(self):
+        words = ["ház", "hadd", "szív", "ugye", "van"]
+        analyses = {w: [f"st:{w} po:noun ts:NOM"] for w in words}
+        candidates = {w: lemma for w, lemma in
+                      readings_of(words, analyses).items()}
+        sources = {name: set(words) - {"hadd", "ugye"} for name in
+                   ("dic", "mythes", "freedict", "tess", "supplement")}
+        mentions = {"translations": {"ház": 9, "szív": 5}, "synonyms": {}}
+        ranked = rank_lemmas(candidates, sources, {"ház": 40, "szív": 30},
+                             mentions, frequency_rank={"ugye": 0, "szív": 1,
+                                                       "hadd": 2})
+        # Then the pronouns and van, then the rest by the dictionaries.
+        self.assertEqual(ranked[:3], ["ugye", "szív", "hadd"])
+        self.assertEqual(ranked[-1], "ház")
+        self.assertIn("van", ranked[3:-1])
 
 
 if __name__ == "__main__":

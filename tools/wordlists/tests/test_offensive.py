@@ -2,8 +2,8 @@ import unittest
 
 from wordlists.hungarian import parse_analysis
 from wordlists.offensive import (EnglishFilter, hungarian_blocked,
-                                 hungarian_out, parse_synset,
-                                 wordnet_offensive)
+                                 hungarian_out, wordnet_offensive)
+from wordlists.wordnet import parse_synset
 
 # WordNet data lines, cut to what the filter reads.
 DOMAINS = [
@@ -125,6 +125,10 @@ class HungarianRules(unittest.TestCase):
         "bazmeg": [],
         "marha": ["st:marha po:noun ts:NOM"],
         "szar": ["st:szar po:noun ts:NOM"],
+        "kurva": ["st:kurva po:noun ts:NOM"],
+        "segg": ["st:segg po:noun ts:NOM"],
+        "ribanc": ["st:ribanc po:noun ts:NOM"],
+        "baszki": ["st:baszk po:noun ts:NOM is:i_PLACE/TIME_adj ts:NOM"],
         "kúr": ["st:kúr po:vrb ts:PRES_INDIC_INDEF_SG_3"],
         "cigányozik": ["st:cigányozik po:vrb ts:PRES_INDIC_INDEF_SG_3",
                        "st:cigány po:noun ts:NOM ds:z_ACTION_vrb "
@@ -142,7 +146,8 @@ class HungarianRules(unittest.TestCase):
     def test_listed_words_block_dictionary_forms_and_derivations(self):
         blocked = self.blocked()
         self.assertEqual(blocked.lemmas, {"fasz", "baszik", "bazmeg", "szar",
-                                          "kúr", "cigányozik"})
+                                          "kúr", "cigányozik", "kurva",
+                                          "segg", "ribanc", "baszki"})
         self.assertEqual(blocked.chains, {("cigány", ("z_ACTION_vrb",)),
                                           ("zsidó", ("z_ACTION_vrb",))})
 
@@ -169,6 +174,30 @@ class HungarianRules(unittest.TestCase):
             "kurvahajcsár": ("st:kurvahajcsár po:noun ts:NOM", True),
             "szarkavarás": ("st:szarkavarás po:noun ts:NOM", True),
             "ribanc": ("st:ribanc po:noun ts:NOM", True),
+            # what film subtitles say most, as hunspell-hu reads it
+            "kurva": ("st:kurva po:noun ts:NOM", True),
+            "kurvára": ("st:kurvára po:adv", True),
+            "szar": ("st:szar po:adj ts:NOM", True),
+            "szart": ("st:szarik po:vrb ts:PRES_INDIC_INDEF_SG_3 "
+                      "is:PAST_INDIC_INDEF_SG_3", True),
+            "szarul": ("st:szar po:noun ts:NOM is:ESS", True),
+            "leszarom": ("ip:PREF sp:le  st:szarik po:vrb "
+                         "ts:PRES_INDIC_INDEF_SG_3 is:PRES_INDIC_DEF_SG_1",
+                         True),
+            "seggfej": ("pa:segg st:segg po:noun ts:NOM pa:fej st:fej "
+                        "po:noun ts:NOM", True),
+            "seggét": ("st:segg po:noun ts:NOM is:POSS_SG_3 is:ACC", True),
+            "faszfej": ("pa:fasz st:fasz po:noun ts:NOM pa:fej st:fej "
+                        "po:noun ts:NOM", True),
+            "picsába": ("st:picsa po:noun ts:NOM is:ILL", True),
+            "bassza": ("st:baszik po:vrb ts:PRES_INDIC_INDEF_SG_3 "
+                       "is:SUBJ/IMPER_DEF_SG_3", True),
+            "kibaszott": ("ip:PREF sp:ki  st:baszik po:vrb "
+                          "ts:PRES_INDIC_INDEF_SG_3 ds:tt_PASTPART_adj "
+                          "ts:NOM", True),
+            "baszki": ("st:baszk po:noun ts:NOM is:i_PLACE/TIME_adj ts:NOM",
+                       True),
+            "pöcs": ("st:pöcs po:noun ts:NOM", True),
             "ringyó": ("st:ringyó po:noun ts:NOM", True),
             # names of peoples: a blocked derivation leaves its root
             "zsidó": ("st:zsidó po:noun ts:NOM", False),

@@ -50,6 +50,12 @@ class Ranking(unittest.TestCase):
         self.assertEqual(order[COMPOUND_CAP:], ["hozzám", "kórházban"] +
                          compounds[COMPOUND_CAP:])
 
+    def test_the_frequency_lists_forms_come_first_in_its_order(self):
+        score = {"szívem": 1, "hová": 50, "ugye": 90, "a01szám": 2}
+        order = spread_compounds(score, score, {"a01szám": "szám"},
+                                 frequency_rank={"ugye": 0, "hová": 1})
+        self.assertEqual(order, ["ugye", "hová", "szívem", "a01szám"])
+
     def test_a_compounds_member_is_its_last(self):
         heads = {"székesegyház": "székes", "egyház": "egy",
                  "egyházban": "egy"}

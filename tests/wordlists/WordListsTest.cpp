@@ -25,7 +25,9 @@ struct ListFile {
 // search ends with the gauge at 100.
 constexpr ListFile kLists[] = {
     {"magyar.dat", 33600, 1.0, 0.0},
-    {"magyarag.dat", 105300, 1.0, 0.0},
+    // The extended list also holds the forms verse uses of its most common
+    // words, up to five times its nominal count.
+    {"magyarag.dat", 105300, 4.0, 0.0},
     {"angol.dat", 192700, 0.5, 0.0},
 };
 

@@ -40,6 +40,9 @@ UNLISTED_POS = {"", "abr", "part", "noun_prs"}
 # The parts of speech of no ordinary word: names, abbreviations and
 # interjections; and the suffix that makes an ordinary adjective of a name.
 NOT_ORDINARY_POS = {"abr", "noun_prs", "sentint"}
+# The parts of speech that take no inflection: adverbs, postpositions,
+# conjunctions, negations, preverbs, articles and determiners.
+UNINFLECTED_POS = {"adv", "post", "con", "neg", "prv", "art", "det"}
 PLACE_ADJECTIVE = "is:i_PLACE/TIME_adj"
 
 class Reading:
@@ -162,8 +165,9 @@ def base_candidates(sources, readings, frequencies, offensive,
     bűnné) needs a headword entry to be believed, and so do foreign
     fragments (hoc, ovo).  Past participles used as adjectives (fokozott)
     are headwords.  A compound must also be believed (believed_compound).
-    A word film subtitles say often (frequent) is a dictionary form on any
-    reading as one, particles included (ugye, hadd, sosem).
+    A word film subtitles say often (frequent) is a dictionary form when
+    every reading takes it as one, or when it takes no inflection (ugye,
+    hadd, sosem; not tudta).
     """
     headwords = sources["mythes"] | sources["freedict"]
     seen = sources.get("tess", set()) | sources.get("supplement", set())
@@ -174,7 +178,14 @@ def base_candidates(sources, readings, frequencies, offensive,
         lemmas = lemma_readings(rs)
         if word in HU_CITATION_FORMS_OF_VAN or word in HU_PRONOUN_BASE:
             candidates[word] = lemmas
-        elif (word in headwords or word in frequent) and lemmas:
+        elif word in headwords and lemmas:
+            candidates[word] = lemmas
+        elif word in frequent and lemmas and (
+                len(lemmas) == len(rs) or
+                any(r.pos in UNINFLECTED_POS for r in lemmas)):
+            # A frequent form that also reads as an inflected one is a
+            # dictionary form only where it is a word that takes no
+            # inflection (hadd, not tudta).
             candidates[word] = lemmas
         elif not lemmas or any(r.pos in UNLISTED_POS for r in lemmas):
             continue
@@ -200,6 +211,14 @@ def believed_compound(word, seen, headwords):
         return False
     return not any(word[:i] + ACCENT_SWAPS[c] + word[i + 1:] in headwords
                    for i, c in enumerate(word) if c in ACCENT_SWAPS)
+
+
+def misspelt_compound(word, readings, headwords):
+    """A compound reading of a headword with one accent changed, as
+    subtitles misspell it: korház for kórház."""
+    return any(r.parts for r in readings) and any(
+        word[:i] + ACCENT_SWAPS[c] + word[i + 1:] in headwords
+        for i, c in enumerate(word) if c in ACCENT_SWAPS)
 
 
 def lemma_frequencies(readings, attested):
@@ -324,8 +343,10 @@ def hungarian_lists(workdir, words_out):
     frequencies = lemma_frequencies(readings, attested)
     for word in sources["supplement"]:
         frequencies[word] = max(frequencies.get(word, 0), 2)
+    headwords = sources["mythes"] | sources["freedict"]
     frequent = {w for w in said
-                if ordinary_form(analyses.get(w, ())) and not is_out(w)}
+                if ordinary_form(analyses.get(w, ())) and not is_out(w)
+                and not misspelt_compound(w, readings.get(w, ()), headwords)}
     candidates = base_candidates(sources, readings, frequencies, is_out,
                                  frequent)
     mentions = {"translations": src.translation_mentions(),
@@ -337,8 +358,14 @@ def hungarian_lists(workdir, words_out):
                                    COMPOUND_HEAD_TOP)
     room = int(HU_BASE_SIZE * BASE_ROOM) - HU_BASE_SIZE
     base_words = set(ranked[:HU_BASE_SIZE]) | set(compounds[:room])
+    def kept_out(word):
+        # Web text misspells compounds as subtitles do (korház); a word of
+        # the base list is one that dictionaries vouch for (csodatevő).
+        return is_out(word) or (word not in base_words and misspelt_compound(
+            word, readings.get(word, ()), headwords))
+
     extended, offered = ranking.extended_list(
-        ranked, rank, candidates, base_words, attested, readings, is_out,
+        ranked, rank, candidates, base_words, attested, readings, kept_out,
         int(HU_EXTENDED_SIZE * EXTENDED_ROOM), heads, key, said, frequent)
     figures = {"Hungarian dictionary-form candidates": len(candidates),
                "Hungarian compounds seen in text beyond the cut":

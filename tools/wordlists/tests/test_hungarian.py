@@ -1,6 +1,7 @@
 import unittest
 
-from wordlists.hungarian import (base_candidates, ordinary_form,
+from wordlists.hungarian import (base_candidates, misspelt_compound,
+                                 ordinary_form,
                                  parse_analysis, rank_lemmas, readings_of)
 
 
@@ -90,6 +91,30 @@ class FrequencyList(unittest.TestCase):
         found = base_candidates(sources, readings, {}, lambda word: False,
                                 {"ugye"})
         self.assertEqual(sorted(found), ["ugye"])
+
+    def test_frequent_inflected_forms_are_no_dictionary_forms(self):
+        # tudta reads as a noun and as a form of tud: not a dictionary
+        # form; hadd reads as a noun's form too, but as an adverb it takes
+        # no inflection.
+        analyses = {
+            "tudta": ["st:tudta po:noun ts:NOM",
+                      "st:tud po:vrb ts:PRES_INDIC_INDEF_SG_3"
+                      " is:PAST_INDIC_DEF_SG_3"],
+            "hadd": ["st:hadd po:adv", "st:had po:noun is:POSS_SG_2"],
+            "ébren": ["st:ébren po:adv"]}
+        readings = readings_of(analyses, analyses)
+        sources = {"mythes": set(), "freedict": set(), "tess": set()}
+        found = base_candidates(sources, readings, {}, lambda word: False,
+                                set(analyses))
+        self.assertEqual(sorted(found), ["hadd", "ébren"])
+
+    def test_a_compound_that_misspells_a_headword_is_out(self):
+        compound = readings_of(["korház"], {"korház": [
+            "pa:kor st:kor po:noun ts:NOM pa:ház st:ház po:noun ts:NOM"]})
+        self.assertTrue(misspelt_compound(
+            "korház", compound["korház"], {"kórház"}))
+        self.assertFalse(misspelt_compound(
+            "korház", compound["korház"], {"ház"}))
 
     def test_the_frequency_rank_comes_before_every_other_key(self):
         words = ["ház", "hadd", "szív", "ugye", "van"]

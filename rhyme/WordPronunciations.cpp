@@ -1,21 +1,14 @@
 #include "rhyme/WordPronunciations.h"
 
-#include "os/AnsiCase.h"
-
-#include <string>
-
 namespace zengero::rhyme {
 
 std::size_t FindEntry(const sound::TPronunciations &pronunciations, std::string_view word)
 {
-    const std::string_view last = word.substr(word.find_last_of(' ') + 1);
-    for (const std::string &form :
-         {std::string(word), os::AnsiToLower(word), std::string(last), os::AnsiToLower(last)}) {
-        const std::size_t entry = pronunciations.Find(form);
-        if (entry != pronunciations.Count())
-            return entry;
-    }
-    return pronunciations.Count();
+    // Find ignores case itself; a phrase without a line of its own goes by
+    // its last word.
+    if (const std::size_t entry = pronunciations.Find(word); entry != pronunciations.Count())
+        return entry;
+    return pronunciations.Find(word.substr(word.find_last_of(' ') + 1));
 }
 
 std::vector<sound::TPronunciation> PronunciationsOf(const sound::TPronunciations &pronunciations, std::string_view word)

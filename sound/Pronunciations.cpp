@@ -141,10 +141,7 @@ std::size_t TPronunciations::Find(std::string_view word) const
 {
     if (const std::size_t exact = FindExactly(word); exact != Count())
         return exact;
-    std::string small(word);
-    for (char &c : small)
-        c = static_cast<char>(os::AnsiToLower(static_cast<unsigned char>(c)));
-    if (const std::size_t inSmall = FindExactly(small); inSmall != Count())
+    if (const std::size_t inSmall = FindExactly(os::AnsiToLower(word)); inSmall != Count())
         return inSmall;
     const auto found =
         std::lower_bound(capitalised_.begin(), capitalised_.end(), word,
